@@ -1,0 +1,7 @@
+#include "core/installers/components/GameComponents.h"
+
+namespace game {
+
+void RegisterGameComponents(engine::ComponentRegistry&) {}
+
+} // namespace game

@@ -1,0 +1,139 @@
+#include "engine/Engine.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
+#include "engine/container/Container.h"
+#include "engine/data/Assets.h"
+#include "engine/input/Input.h"
+#include "engine/routine/Routines.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Scene.h"
+#include "engine/signals/SignalBus.h"
+
+namespace engine {
+
+/// In the order in which they depend on each other. The scene comes last: its components use all the rest.
+struct Engine::Systems {
+    Engine& Owner;
+    EngineOptions Options;
+    engine::Log Log{Options.LogSink};
+    engine::Clock Clock;
+    engine::Random Random{Options.Seed};
+    engine::Assets Assets{Options.AssetsDirectory};
+    engine::Layers Layers;
+    ComponentRegistry Components;
+    engine::Input Input;
+    engine::Routines Routines{Clock};
+
+    std::unique_ptr<SignalBus> Signals;
+    std::unique_ptr<engine::Container> Container;
+    engine::Scene Scene{Owner};
+
+    Installer Install;
+    std::string SceneName;
+    bool IsSceneRequested = false;
+};
+
+Engine::Engine(EngineOptions options) : _systems(new Systems{*this, std::move(options)}) {
+    Layers().Load(Data("settings/layers"));
+}
+
+Engine::~Engine() {
+    UnloadScene();
+    Scene().Clear();
+}
+
+void Engine::Start(const std::string& sceneName, Installer installer) {
+    _systems->Install = std::move(installer);
+    _systems->SceneName = sceneName;
+    LoadScene();
+}
+
+void Engine::RequestScene(std::string sceneName) {
+    _systems->SceneName = std::move(sceneName);
+    _systems->IsSceneRequested = true;
+}
+
+void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {
+    Lifecycle& lifecycle = Container().Lifecycle();
+    Clock().BeginFrame(realSeconds);
+    Input().BeginFrame();
+
+    while (Clock().NextPhysicsStep())
+        RunPhysicsStep();
+
+    lifecycle.Tick();
+    Scene().Run(FrameHook::Update);
+    Routines().ResumeAfterUpdate();
+
+    lifecycle.LateTick();
+    Scene().Run(FrameHook::LateUpdate);
+
+    if (draw)
+        draw();
+
+    Routines().ResumeAtEndOfFrame();
+    Scene().FreeDestroyed();
+    if (std::exchange(_systems->IsSceneRequested, false)) {
+        UnloadScene();
+        LoadScene();
+    }
+}
+
+void Engine::RunPhysicsStep() {
+    Container().Lifecycle().FixedTick();
+    Scene().Run(FrameHook::FixedUpdate);
+}
+
+void Engine::LoadScene() {
+    Clock().SetTimeScale(1);
+    _systems->Signals = std::make_unique<SignalBus>(Log());
+    _systems->Container = std::make_unique<engine::Container>();
+    BindSystems();
+    Scene().Load({&Assets().Data(SceneName())});
+    _systems->Install(Container());
+    Container().CreateSingles();
+    Scene().Wake();
+    Container().Lifecycle().Initialize();
+}
+
+// The objects are switched off while their services still exist, and the services go while the objects' memory does.
+void Engine::UnloadScene() {
+    if (!_systems->Container)
+        return;
+    Container().Lifecycle().Dispose();
+    Scene().Unload();
+    Routines().Clear();
+    _systems->Container.reset();
+    Scene().FreeDestroyed();
+    _systems->Signals.reset();
+}
+
+void Engine::BindSystems() {
+    const auto bind = [this](auto&... systems) { (Container().BindAsIs(systems), ...); };
+    bind(*this, Device(), Log(), Clock(), Random(), Assets(), Layers(), Scene(), Routines(), *_systems->Signals);
+    bind(Input());
+}
+
+DataNode Engine::Data(const std::string& name) {
+    return {Assets().Data(name), *this};
+}
+
+// clang-format off
+const std::string& Engine::SceneName() const { return _systems->SceneName; }
+const EngineOptions& Engine::Options() const { return _systems->Options; }
+const Device& Engine::Device() const { return _systems->Options.Device; }
+Log& Engine::Log() { return _systems->Log; }
+Clock& Engine::Clock() { return _systems->Clock; }
+Random& Engine::Random() { return _systems->Random; }
+Assets& Engine::Assets() { return _systems->Assets; }
+Layers& Engine::Layers() { return _systems->Layers; }
+ComponentRegistry& Engine::Components() { return _systems->Components; }
+Input& Engine::Input() { return _systems->Input; }
+Routines& Engine::Routines() { return _systems->Routines; }
+Scene& Engine::Scene() { return _systems->Scene; }
+Container& Engine::Container() { return *_systems->Container; }
+// clang-format on
+
+} // namespace engine
