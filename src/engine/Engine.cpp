@@ -1,9 +1,11 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/container/Container.h"
 #include "engine/data/Assets.h"
+#include "engine/data/Fields.h"
 #include "engine/input/Input.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -21,6 +23,7 @@ struct Engine::Systems {
     engine::Clock Clock;
     engine::Random Random{Options.Seed};
     engine::Assets Assets{Options.AssetsDirectory};
+    engine::Audio Audio{Clock, Random};
     engine::Layers Layers;
     ComponentRegistry Components;
     engine::Input Input;
@@ -37,6 +40,7 @@ struct Engine::Systems {
 
 Engine::Engine(EngineOptions options) : _systems(new Systems{*this, std::move(options)}) {
     Layers().Load(Data("settings/layers"));
+    ReadValue(Data("audio/audio"), Audio());
 }
 
 Engine::~Engine() {
@@ -105,6 +109,7 @@ void Engine::UnloadScene() {
     Container().Lifecycle().Dispose();
     Scene().Unload();
     Routines().Clear();
+    Audio().Reset();
     _systems->Container.reset();
     Scene().FreeDestroyed();
     _systems->Signals.reset();
@@ -113,7 +118,7 @@ void Engine::UnloadScene() {
 void Engine::BindSystems() {
     const auto bind = [this](auto&... systems) { (Container().BindAsIs(systems), ...); };
     bind(*this, Device(), Log(), Clock(), Random(), Assets(), Layers(), Scene(), Routines(), *_systems->Signals);
-    bind(Input());
+    bind(Input(), Audio());
 }
 
 DataNode Engine::Data(const std::string& name) {
@@ -128,6 +133,7 @@ Log& Engine::Log() { return _systems->Log; }
 Clock& Engine::Clock() { return _systems->Clock; }
 Random& Engine::Random() { return _systems->Random; }
 Assets& Engine::Assets() { return _systems->Assets; }
+Audio& Engine::Audio() { return _systems->Audio; }
 Layers& Engine::Layers() { return _systems->Layers; }
 ComponentRegistry& Engine::Components() { return _systems->Components; }
 Input& Engine::Input() { return _systems->Input; }

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Assets;
+class Audio;
 class Clock;
 class ComponentRegistry;
 class Container;
@@ -58,6 +59,7 @@ public:
     engine::Clock& Clock();
     engine::Random& Random();
     engine::Assets& Assets();
+    engine::Audio& Audio();
     engine::Layers& Layers();
     ComponentRegistry& Components();
     engine::Input& Input();

@@ -1,0 +1,96 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioFormat.h"
+#include "engine/audio/Voice.h"
+#include "engine/base/Random.h"
+#include "engine/data/AssetError.h"
+#include "engine/data/Assets.h"
+#include "engine/data/Fields.h"
+
+namespace engine {
+namespace {
+
+auto& Find(auto& entries, std::string_view kind, std::string_view name) {
+    const auto found = entries.find(name);
+    if (found == entries.end())
+        throw AssetError(fmt::format("audio/audio.json: there is no {} \"{}\"", kind, name));
+    return found->second;
+}
+
+} // namespace
+
+void Audio::Load(Fields& fields) {
+    if (const auto sounds = fields.Take("sounds"))
+        _soundGroups = LoadGroups(*sounds, AudioBus::Sounds);
+    if (const auto playlists = fields.Take("playlists"))
+        _musicGroups = LoadGroups(*playlists, AudioBus::Music);
+    Reset();
+}
+
+void Audio::Reset() {
+    _sounds.clear();
+    _playlists.clear();
+    for (const auto& [name, group] : _musicGroups)
+        _playlists.try_emplace(name, group.Clips, group.Volume, _mixer, _clock);
+}
+
+SoundHandle Audio::PlaySound(std::string_view groupName) {
+    const ClipGroup& group = Find(_soundGroups, "sound group", groupName);
+    const AudioClip* clip = group.Clips[_random.Range(0, static_cast<int>(group.Clips.size()))];
+    auto voice = std::make_shared<Voice>(std::vector{clip}, group.IsLooping, AudioBus::Sounds, group.Volume);
+    std::erase_if(_sounds, [](const auto& sound) { return sound->CurrentClip() == nullptr; });
+    return SoundHandle(_sounds.emplace_back(std::make_shared<Playback>(std::move(voice), _mixer, _clock)));
+}
+
+Playlist& Audio::GetPlaylist(std::string_view name) {
+    return Find(_playlists, "playlist", name);
+}
+
+float Audio::MasterVolume() const {
+    return _mixer.Volume(AudioBus::Sounds);
+}
+
+void Audio::SetMasterVolume(float volume) {
+    _mixer.SetVolume(AudioBus::Sounds, volume);
+}
+
+float Audio::PlaylistMasterVolume() const {
+    return _mixer.Volume(AudioBus::Music);
+}
+
+void Audio::SetPlaylistMasterVolume(float volume) {
+    _mixer.SetVolume(AudioBus::Music, volume);
+}
+
+Audio::ByName<Audio::ClipGroup> Audio::LoadGroups(const DataNode& groups, AudioBus bus) {
+    ByName<ClipGroup> loaded;
+    for (const DataNode& entry : groups.Entries()) {
+        ClipGroup& group = loaded[entry.Key()];
+        Fields fields(entry);
+        if (const auto clips = fields.Take("clips")) {
+            for (const DataNode& fileName : clips->Items())
+                group.Clips.push_back(&LoadClip(fileName));
+        }
+        fields.Read("volume", group.Volume);
+        if (bus == AudioBus::Sounds)
+            fields.Read("loop", group.IsLooping);
+        fields.RejectUnknown();
+        if (group.Clips.empty())
+            entry.Fail("at least one clip is needed");
+    }
+    return loaded;
+}
+
+const AudioClip& Audio::LoadClip(const DataNode& fileName) {
+    const std::string path = "audio/" + fileName.Text();
+    auto bytes = fileName.GetEngine().Assets().ReadText(path);
+    if (!bytes)
+        fileName.Fail(fmt::format("there is no file {}", path));
+    const AudioClip& clip = _clips.emplace_back(fileName.Text(), std::move(*bytes));
+    if (clip.Seconds() <= 0)
+        fileName.Fail(fmt::format("{} is not mono or stereo Ogg Vorbis at {} Hz", path, AudioFormat::SampleRate));
+    return clip;
+}
+
+} // namespace engine
