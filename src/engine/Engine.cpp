@@ -12,6 +12,8 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "engine/signals/SignalBus.h"
+#include "engine/storage/Storage.h"
+#include "engine/text/TextTables.h"
 
 namespace engine {
 
@@ -24,6 +26,8 @@ struct Engine::Systems {
     engine::Random Random{Options.Seed};
     engine::Assets Assets{Options.AssetsDirectory};
     engine::Audio Audio{Clock, Random};
+    engine::Storage Storage{Options.DataDirectory, Log};
+    TextTables Texts{Assets, Options.Device.Language};
     engine::Layers Layers;
     ComponentRegistry Components;
     engine::Input Input;
@@ -78,6 +82,7 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {
         draw();
 
     Routines().ResumeAtEndOfFrame();
+    Storage().Commit();
     Scene().FreeDestroyed();
     if (std::exchange(_systems->IsSceneRequested, false)) {
         UnloadScene();
@@ -119,6 +124,7 @@ void Engine::BindSystems() {
     const auto bind = [this](auto&... systems) { (Container().BindAsIs(systems), ...); };
     bind(*this, Device(), Log(), Clock(), Random(), Assets(), Layers(), Scene(), Routines(), *_systems->Signals);
     bind(Input(), Audio());
+    bind(Storage(), Storage().Preferences(), Storage().SignedPreferences(), Texts());
 }
 
 DataNode Engine::Data(const std::string& name) {
@@ -134,6 +140,8 @@ Clock& Engine::Clock() { return _systems->Clock; }
 Random& Engine::Random() { return _systems->Random; }
 Assets& Engine::Assets() { return _systems->Assets; }
 Audio& Engine::Audio() { return _systems->Audio; }
+Storage& Engine::Storage() { return _systems->Storage; }
+TextTables& Engine::Texts() { return _systems->Texts; }
 Layers& Engine::Layers() { return _systems->Layers; }
 ComponentRegistry& Engine::Components() { return _systems->Components; }
 Input& Engine::Input() { return _systems->Input; }

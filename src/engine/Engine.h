@@ -21,6 +21,8 @@ class Layers;
 class Random;
 class Routines;
 class Scene;
+class Storage;
+class TextTables;
 
 /// Everything that comes from outside. The same options, touches and frame times give the same game.
 struct EngineOptions {
@@ -60,6 +62,8 @@ public:
     engine::Random& Random();
     engine::Assets& Assets();
     engine::Audio& Audio();
+    engine::Storage& Storage();
+    TextTables& Texts();
     engine::Layers& Layers();
     ComponentRegistry& Components();
     engine::Input& Input();

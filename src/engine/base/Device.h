@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/Math.h"
 
 namespace engine {
@@ -14,6 +16,8 @@ struct Device {
     float ScreenUnitsPerInch = 265;
     bool IsMobile = true;
     bool IsAndroid = true;
+    /// The code of the language that the device speaks; see `SystemLanguage`.
+    std::string Language = "en";
 
     float Aspect() const { return ScreenSize.x / ScreenSize.y; }
 

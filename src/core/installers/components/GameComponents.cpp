@@ -1,7 +1,12 @@
 #include "core/installers/components/GameComponents.h"
 
+#include "core/DontDestroy.h"
+#include "engine/scene/ComponentRegistry.h"
+
 namespace game {
 
-void RegisterGameComponents(engine::ComponentRegistry&) {}
+void RegisterGameComponents(engine::ComponentRegistry& registry) {
+    registry.Add<DontDestroy>();
+}
 
 } // namespace game

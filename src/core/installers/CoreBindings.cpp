@@ -1,0 +1,120 @@
+#include "core/installers/CoreBindings.h"
+
+#include "core/installers/CoreInstallerSettings.h"
+#include "core/installers/FindInScene.h"
+#include "core/state/CoreStateData.h"
+#include "core/utils/AsyncProcessor.h"
+#include "core/utils/CustomEventDelegate.h"
+#include "core/utils/LogsLogger.h"
+#include "core/utils/StringExtensions.h"
+#include "engine/base/Device.h"
+#include "engine/container/Container.h"
+#include "level/GameControllerSettings.h"
+#include "level/GameCountersData.h"
+#include "level/tutorial/TutorialData.h"
+#include "progress/PlayerData.h"
+#include "progress/language/LocalizationManager.h"
+#include "progress/levels/PlayerLevelsData.h"
+#include "progress/prefs/PrefsManager.h"
+#include "screens/badges/MainMenuNotificationsData.h"
+#include "services/purchases/InappsData.h"
+#include "vehicle/health/DrainPlayerHpData.h"
+#include "vehicle/status/PlayerStatusesListData.h"
+
+// pending includes: input
+
+// pending includes: run and pools
+
+// pending includes: tutorial
+
+// pending includes: vehicle
+
+// pending includes: services
+
+// pending includes: sound
+
+// pending includes: screens
+
+namespace game {
+
+namespace {
+
+void BindLogViewer(engine::Container& container) {
+    const auto& settings = container.Resolve<CoreInstallerSettings>();
+    if (settings.IsReportedEnabled && settings.ReportedObject)
+        container.Resolve<engine::Scene>().Instantiate(settings.ReportedObject, "LogViewer");
+}
+
+void BindStoredLevels(engine::Container& container) {
+    const auto levelsCount = static_cast<int>(container.Resolve<GameControllerSettings>().LevelsDataList.size());
+    container.BindValue(PlayerLevelsData(container.Resolve<engine::Preferences>(), levelsCount));
+}
+
+void BindFoundations(engine::Container& container) {
+    BindLogViewer(container);
+    BindStoredLevels(container);
+    // pending: container.BindInstance(FindInScene<SpritesContainerView>(container));
+    container.BindInstance(
+        container.Resolve<engine::Scene>().CreateObject("AsyncProcessor").AddComponent<AsyncProcessor>());
+    container.BindSingle<StringExtensions>();
+    container.BindSingle<LogsLogger>();
+    container.BindSingle<CustomEventDelegate>();
+}
+
+void BindCoreServices(engine::Container& container) {
+    container.BindSingle<PrefsManager>();
+    container.BindSingle<LocalizationManager>();
+    // pending: container.BindSingle<CoreStateController>();
+
+    // pending: container.BindSingle<PoolController>();
+
+    // pending: container.BindSingle<PurchaserMobileController>();
+
+    // pending: container.BindSingle<PlayerDataController>();
+
+    // pending: container.BindSingle<InputController>();
+
+    // pending: container.BindSingle<AnalyticsDispatcher>();
+    // pending: container.BindSingle<AnalyticsController>();
+
+    // pending: container.BindSingle<SoundManager>();
+
+    // pending: container.BindSingle<PlayerHpDrainStateController>();
+
+    // pending: container.BindSingle<AdvertisementController>();
+
+    // pending: container.BindSingle<TimeScaleController>();
+
+    // pending: container.BindSingle<GameServicesController>();
+}
+
+void BindPlayServices(engine::Container& container) {
+    if (!container.Resolve<const engine::Device>().IsAndroid)
+        return;
+    // pending: container.BindSingle<GooglePlayServicesController>();
+    // pending: container.BindSingle<GooglePlayLeaderboardController>();
+    // pending: container.BindSingle<GPS_CloudManager>();
+}
+
+void BindCoreRecords(engine::Container& container, const std::string& versionText) {
+    container.BindSingle<PlayerData>();
+    container.BindValue(CoreStateData(versionText));
+    container.BindSingle<PlayerStatusesListData>();
+    container.BindSingle<DrainPlayerHpData>();
+    container.BindSingle<GameCountersData>();
+    container.BindSingle<InappsData>();
+    // pending: container.BindSingle<CoreTutorialController>();
+    container.BindSingle<TutorialData>();
+    container.BindSingle<MainMenuNotificationsData>();
+}
+
+} // namespace
+
+void BindCoreClasses(engine::Container& container, const std::string& versionText) {
+    BindFoundations(container);
+    BindCoreServices(container);
+    BindPlayServices(container);
+    BindCoreRecords(container, versionText);
+}
+
+} // namespace game

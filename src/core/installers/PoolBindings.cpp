@@ -1,0 +1,100 @@
+#include "core/installers/PoolBindings.h"
+
+#include "core/installers/PoolBinder.h"
+#include "road/RoadControllerSettings.h"
+
+// pending includes: achievements
+
+// pending includes: header
+
+// pending includes: road
+
+// pending includes: obstacles
+
+// pending includes: diseases
+
+// pending includes: items and bonuses
+
+// pending includes: effects
+
+namespace game {
+
+namespace {
+
+void BindFallingRoadPools([[maybe_unused]] PoolBinder& pools, [[maybe_unused]] const RoadControllerSettings& road) {
+    // pending: pools.Bind<FallingRoadPartView::Pool>(
+    //     {road.FallingRoadPrefab, road.FallingRoadPartsCount, "FallingRoadPartsPool"},
+    //     [](engine::Container&, auto& piece) { piece.RoadType = FallingRoadType::Normal; });
+    // pending: pools.Bind<FallingGapRoadPartView::GapPool>(
+    //     {road.FallingGapRoadPrefab, road.FallingGapRoadPartsCount, "FallingGapRoadPartsPool"},
+    //     [](engine::Container&, auto& piece) { piece.RoadType = FallingRoadType::Gap; });
+}
+
+void BindObstaclePools([[maybe_unused]] PoolBinder& pools) {
+    // pending: pools.Bind<ObstacleSyringeView::Pool>(PoolItemType::ObstacleSyringeView, InitObstacleEntity);
+    // pending: pools.Bind<ObstacleEnemaView::Pool>(PoolItemType::ObstacleEnemaView, InitObstacleEntity);
+    // pending: pools.Bind<ObstacleHammerView::Pool>(PoolItemType::ObstacleHammerView, InitObstacleEntity);
+    // pending: pools.Bind<ObstacleSingleScalpelView::Pool>(PoolItemType::ObstacleSingleScalpelView,
+    // InitObstacleEntity); pending: pools.Bind<ObstacleScalpelsView::Pool>(PoolItemType::ObstacleScalpelsView,
+    // InitObstacleEntity); pending:
+    // pools.Bind<ObstacleLaserScopeAbstractView::LaserScopePool>(PoolItemType::ObstacleLaserScope, InitObstacleEntity);
+    // pending: pools.Bind<ObstacleLaserScopeAbstractView::SpinLaserScopePool>(PoolItemType::ObstacleSpinLaserScope,
+    // InitObstacleEntity);
+}
+
+void BindDiseasePools([[maybe_unused]] PoolBinder& pools) {
+    // pending: pools.Bind<DiseaseFluView::Pool>(PoolItemType::DiseaseFluView, InitDiseaseEntity);
+    // pending: pools.Bind<DiseaseLungCancerView::Pool>(PoolItemType::DiseaseLungCancerView, InitDiseaseEntity);
+    // pending: pools.Bind<DiseaseHepatitiesAView::Pool>(PoolItemType::DiseaseHepatitiesAView, InitDiseaseEntity);
+    // pending: pools.Bind<DiseaseHepatitiesBView::Pool>(PoolItemType::DiseaseHepatitiesBView, InitDiseaseEntity);
+    // pending: pools.Bind<DiseaseStrokeView::Pool>(PoolItemType::DiseaseStrokeView, InitDiseaseEntity);
+    // pending: pools.Bind<DiseasePneumoniaView::Pool>(PoolItemType::DiseasePneumoniaView, InitDiseaseEntity);
+    // pending: pools.Bind<DiseaseCirrhosisView::Pool>(PoolItemType::DiseaseCirrhosisView, InitDiseaseEntity);
+    // pending: pools.Bind<DiseaseDiabetesView::Pool>(PoolItemType::DiseaseDiabetesView, InitDiseaseEntity);
+    // pending: pools.Bind<DiseaseHIVView::Pool>(PoolItemType::DiseaseHIVView, InitDiseaseEntity);
+    // pending: pools.Bind<DiseaseUlcerView::Pool>(PoolItemType::DiseaseUlcerView, InitDiseaseEntity);
+    // pending: pools.Bind<DiseaseCariesView::Pool>(PoolItemType::DiseaseCariesView, InitDiseaseEntity);
+    // pending: pools.Bind<DiseaseTuberculosisView::Pool>(PoolItemType::DiseaseTuberculosisView, InitDiseaseEntity);
+}
+
+void BindPickupPools([[maybe_unused]] PoolBinder& pools) {
+    // pending: pools.Bind<ItemMedicineView::Pool>(PoolItemType::ItemMedicineView, InitItemEntity);
+    // pending: pools.Bind<ItemMedicineBoxView::Pool>(PoolItemType::ItemMedicineBoxView, InitItemEntity);
+    // pending: pools.Bind<ItemTabletView::Pool>(PoolItemType::ItemTabletView, InitItemEntity);
+    // pending: pools.Bind<ItemPanaceaView::Pool>(PoolItemType::ItemPanaceaView, InitItemEntity);
+
+    // pending: pools.Bind<BonusItemsMagnetView::Pool>(PoolItemType::BonusItemsMagnet, InitBonusEntity);
+}
+
+void BindEffectPools([[maybe_unused]] PoolBinder& pools) {
+    // pending: pools.Bind<DiseaseImpactEffectView::Pool>(PoolItemType::FXDiseaseImpactSmoke);
+    // pending: pools.Bind<DiseaseActionEffectView::Pool>(PoolItemType::FXDiseaseAction);
+
+    // pending: pools.Bind<ObstacleSyringeImpactEffectView::Pool>(PoolItemType::FXObstacleSyringeImpact);
+
+    // pending: pools.Bind<ItemTabletImpactEffectView::Pool>(PoolItemType::FXItemTabletImpact);
+
+    // pending: pools.Bind<DiseaseImpactCountEffectView::Pool>(PoolItemType::FXDiseaseImpactCount);
+
+    // pending: pools.Bind<ItemsMagnetAureEffectView::Pool>(PoolItemType::FXItemsMagnetAura, InitItemsMagnetAuraEntity);
+
+    // pending: pools.Bind<BoosterAreaEffectView::Pool>(PoolItemType::FXBoosterArea, InitBoosterAreaEffectEntity);
+
+    // pending: pools.Bind<ObstacleHammerButtonImpactEffectView::Pool>(PoolItemType::FXObstacleHammerButtonImpact);
+}
+
+} // namespace
+
+void BindPools(engine::Container& container) {
+    PoolBinder pools(container);
+    // pending: container.BindSingle<AchievementEntityData::Pool>();
+
+    // pending: pools.Bind<HeaderProgressDiseaseItemView::Pool>(PoolItemType::UIHeaderProgressDiseaseItem);
+    BindFallingRoadPools(pools, container.Resolve<RoadControllerSettings>());
+    BindObstaclePools(pools);
+    BindDiseasePools(pools);
+    BindPickupPools(pools);
+    BindEffectPools(pools);
+}
+
+} // namespace game

@@ -1,0 +1,21 @@
+#include "level/GameCountersData.h"
+
+#include <algorithm>
+
+#include "progress/prefs/PrefsManager.h"
+
+namespace game {
+
+int GameCountersData::CurrentPanaceaCount() const {
+    return _prefsManager.GetCurrentPanaceasCount();
+}
+
+void GameCountersData::SetCurrentPanaceaCount(int count) {
+    _prefsManager.SetCurrentPanaceas(count);
+}
+
+void GameCountersData::IncreaseEradicatedDisease() {
+    PathogensEradicatedCount = std::min(PathogensEradicatedCount + 1, PathogensToEradicateCount);
+}
+
+} // namespace game

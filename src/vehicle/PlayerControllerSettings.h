@@ -1,0 +1,24 @@
+#pragma once
+
+#include "vehicle/CarSettings.h"
+
+namespace engine {
+class Fields;
+} // namespace engine
+
+namespace game {
+
+/// The vehicle's tuning, from assets/settings/player.json.
+struct PlayerControllerSettings {
+    /// Seconds that the roof flasher stays on.
+    float FlasherDuration = 7;
+    /// The speed that the flasher adds.
+    float FlasherSpeedMultiplyValue = 10;
+    /// How hard the pieces of a broken flasher fly apart.
+    float FlasherExplodeForce = 8;
+    CarSettings CarSetting{};
+
+    void Load(engine::Fields& fields);
+};
+
+} // namespace game

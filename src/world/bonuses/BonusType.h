@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/base/Enum.h"
+
+namespace game {
+
+/// The pickups that start a timed effect.
+ENGINE_ENUM(BonusType, ItemsMagnet);
+
+} // namespace game
