@@ -7,6 +7,8 @@
 #include "engine/data/Assets.h"
 #include "engine/data/Fields.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/Renderer.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"
@@ -30,6 +32,7 @@ struct Engine::Systems {
     TextTables Texts{Assets, Options.Device.Language};
     engine::Layers Layers;
     ComponentRegistry Components;
+    engine::Renderer Renderer{Assets, Options.Device.ScreenSize};
     engine::Input Input;
     engine::Routines Routines{Clock};
 
@@ -44,6 +47,7 @@ struct Engine::Systems {
 
 Engine::Engine(EngineOptions options) : _systems(new Systems{*this, std::move(options)}) {
     Layers().Load(Data("settings/layers"));
+    AddRenderComponents(Components());
     ReadValue(Data("audio/audio"), Audio());
 }
 
@@ -123,6 +127,7 @@ void Engine::UnloadScene() {
 void Engine::BindSystems() {
     const auto bind = [this](auto&... systems) { (Container().BindAsIs(systems), ...); };
     bind(*this, Device(), Log(), Clock(), Random(), Assets(), Layers(), Scene(), Routines(), *_systems->Signals);
+    bind(Renderer(), Renderer().Sprites());
     bind(Input(), Audio());
     bind(Storage(), Storage().Preferences(), Storage().SignedPreferences(), Texts());
 }
@@ -144,6 +149,7 @@ Storage& Engine::Storage() { return _systems->Storage; }
 TextTables& Engine::Texts() { return _systems->Texts; }
 Layers& Engine::Layers() { return _systems->Layers; }
 ComponentRegistry& Engine::Components() { return _systems->Components; }
+Renderer& Engine::Renderer() { return _systems->Renderer; }
 Input& Engine::Input() { return _systems->Input; }
 Routines& Engine::Routines() { return _systems->Routines; }
 Scene& Engine::Scene() { return _systems->Scene; }

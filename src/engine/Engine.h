@@ -19,6 +19,7 @@ class DataNode;
 class Input;
 class Layers;
 class Random;
+class Renderer;
 class Routines;
 class Scene;
 class Storage;
@@ -66,6 +67,7 @@ public:
     TextTables& Texts();
     engine::Layers& Layers();
     ComponentRegistry& Components();
+    engine::Renderer& Renderer();
     engine::Input& Input();
     engine::Routines& Routines();
     engine::Scene& Scene();

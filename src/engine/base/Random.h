@@ -19,6 +19,11 @@ public:
     int Range(int from, int toExcluded);
     /// Uniform over the disc of radius 1.
     Vec2 InsideUnitCircle();
+    /// One of `items`, which must not be empty.
+    template <class List>
+    const auto& Pick(const List& items) {
+        return items[static_cast<std::size_t>(Range(0, static_cast<int>(items.size())))];
+    }
 
 private:
     std::uint64_t Next();

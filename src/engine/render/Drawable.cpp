@@ -1,0 +1,22 @@
+#include "engine/render/Drawable.h"
+
+#include "engine/Engine.h"
+#include "engine/data/Fields.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+void Drawable::Load(Fields& fields) {
+    fields.Read("Order", _order);
+    _serial = GetEngine().Renderer().NextSerial();
+}
+
+void Drawable::OnEnable() {
+    GetEngine().Renderer().Add(*this);
+}
+
+void Drawable::OnDisable() {
+    GetEngine().Renderer().Remove(*this);
+}
+
+} // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+
+class DataNode;
+class Fields;
+struct Raster;
+
+inline constexpr float SvgUnitsPerWorldUnit = 100;
+
+/// The edges of a nine-sliced sprite that do not stretch, in SVG units.
+struct SpriteBorder {
+    float Left = 0;
+    float Top = 0;
+    float Right = 0;
+    float Bottom = 0;
+};
+
+/// One picture under assets/art. Sprites belong to the `SpriteLibrary` and live as long as the engine.
+class Sprite final {
+public:
+    /// Throws `std::invalid_argument` when the root element of `svg` gives no size or has a malformed attribute.
+    Sprite(std::string name, std::string svg);
+
+    /// The path under assets/art without ".svg".
+    const std::string& Name() const { return _name; }
+    /// In SVG units, which are canvas units in the UI.
+    Vec2 Size() const { return _size; }
+    Vec2 WorldSize() const { return _size / SvgUnitsPerWorldUnit; }
+    /// 0..1 from the bottom left.
+    Vec2 Pivot() const { return _pivot; }
+    const SpriteBorder& Border() const { return _border; }
+    /// Where the sprite lies when drawn at `size` with its pivot at the origin.
+    Rect RectAroundPivot(Vec2 size) const { return {-_pivot * size, size}; }
+
+    /// `scale` is in pixels per SVG unit. Safe on any thread.
+    Raster Rasterise(float scale) const;
+
+private:
+    std::string _name;
+    std::string _svg;
+    std::size_t _rootEnd = 0; ///< where the root element's attributes end
+    Vec2 _size{};
+    Vec2 _pivot{0.5f};
+    SpriteBorder _border;
+};
+
+/// In data a sprite is its name. An unknown one stops the start.
+void ReadValue(const DataNode& node, const Sprite*& sprite);
+/// The field "Sprites", a list of at least one name.
+std::vector<const Sprite*> RequireSprites(Fields& fields);
+
+} // namespace engine

@@ -1,0 +1,136 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/render/gl/GlDevice.h"
+
+namespace engine {
+namespace {
+
+constexpr glm::ivec2 SmallestSize(320, 180);
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+struct VideoSystem {
+    explicit VideoSystem(bool offscreen) {
+        if (offscreen)
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            Fail("cannot open a display");
+    }
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+/// Without a display SDL falls back to a driver that shows nothing, where the game would run unseen.
+bool IsUnseenFallback() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && (driver == "offscreen" || driver == "dummy");
+}
+
+SDL_Window* OpenWindow(const WindowOptions& options) {
+    if (IsUnseenFallback())
+        throw std::runtime_error("cannot open a display: start the game from a desktop");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.Fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.Size.x, options.Size.y, flags);
+    if (window == nullptr)
+        Fail("cannot open a window");
+    if (!options.Offscreen)
+        SDL_SetWindowMinimumSize(window, SmallestSize.x, SmallestSize.y);
+    return window;
+}
+
+} // namespace
+
+struct Window::Native {
+    explicit Native(const WindowOptions& options)
+        : Video(options.Offscreen),
+          Handle(OpenWindow(options), &SDL_DestroyWindow),
+          Context(SDL_GL_CreateContext(Handle.get()), &SDL_GL_DeleteContext) {
+        if (!Context)
+            Fail("cannot start OpenGL ES 2");
+        SDL_GL_SetSwapInterval(0);
+    }
+
+    VideoSystem Video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> Handle;
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> Context;
+};
+
+Window::Window(const WindowOptions& options)
+    : _native(std::make_unique<Native>(options)),
+      _device(std::make_unique<GlDevice>()),
+      _isOffscreen(options.Offscreen) {}
+
+Window::~Window() = default;
+
+glm::ivec2 Window::PixelSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(_native->Handle.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+Viewport Window::ViewportFor(Vec2 screenSize) const {
+    const glm::ivec2 window = PixelSize();
+    const Vec2 fit = Vec2(window) / screenSize;
+    const glm::ivec2 offset = (window - glm::ivec2(glm::round(screenSize * std::min(fit.x, fit.y)))) / 2;
+    return {offset, glm::max(window - offset * 2, 1)};
+}
+
+Vec2 Window::ToScreen(Vec2 fraction, Vec2 screenSize) const {
+    const Viewport viewport = ViewportFor(screenSize);
+    const Vec2 pixel = Vec2(fraction.x, 1 - fraction.y) * Vec2(PixelSize());
+    return (pixel - Vec2(viewport.Offset)) / Vec2(viewport.Size) * screenSize;
+}
+
+Vec2 Window::ToFraction(Vec2 points) const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(_native->Handle.get(), &size.x, &size.y);
+    return points / Vec2(glm::max(size, 1));
+}
+
+void Window::Present() {
+    GlDevice& device = Device();
+    if (_isOffscreen)
+        return device.Finish();
+    SDL_GL_SwapWindow(_native->Handle.get());
+}
+
+Raster Window::ReadPixels() {
+    return Device().ReadPixels(PixelSize());
+}
+
+void Window::SavePng(const std::string& path) {
+    Raster picture = ReadPixels();
+    for (Pixel& pixel : picture.Pixels)
+        pixel.A = 255;
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(picture.Pixels.data(), picture.Width, picture.Height, 32,
+                                           picture.Width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
+        &SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
+        Fail(fmt::format("cannot write {}", path));
+}
+
+GlDevice& Window::Device() {
+    SDL_GL_MakeCurrent(_native->Handle.get(), _native->Context.get());
+    return *_device;
+}
+
+} // namespace engine

@@ -1,0 +1,183 @@
+#include "engine/render/atlas/Atlas.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+#include <utility>
+
+#include "engine/render/Font.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/atlas/RasterFilters.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec2 SizeAt720(2048, 2560);
+/// The top rows are kept for the white patch.
+constexpr int WhitePatchSize = 2;
+/// Two levels to an octave: a picture is never shrunk by more than 1.41, which needs no mipmaps to stay calm.
+constexpr float LevelsPerOctave = 2;
+/// Levels by which a picture may be enlarged before the next one is taken.
+constexpr float LevelTolerance = 0.04f;
+constexpr float SmallestSide = 12;         ///< pixels
+constexpr float LargestEnlargedSide = 640; ///< screen units; only soft glows are blown up further
+constexpr int FramesToSettle = 5;
+constexpr float OutlineStepsPerPixel = 4;
+
+glm::ivec2 TextureSize(float pixelRatio, int maxTextureSize) {
+    return glm::min(glm::ivec2(SizeAt720 * std::max(pixelRatio, 1.0f)), maxTextureSize);
+}
+
+template <class Job>
+void RunOnAllCores(std::size_t count, const Job& job) {
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index = next++; index < count; index = next++)
+            job(index);
+    };
+    std::vector<std::jthread> workers;
+    while (workers.size() + 1 < std::min<std::size_t>(count, std::thread::hardware_concurrency()))
+        workers.emplace_back(work);
+    work();
+}
+
+} // namespace
+
+Atlas::Atlas(const Font& font, float pixelRatio, int maxTextureSize)
+    : _font(font),
+      _pixelRatio(pixelRatio),
+      _size(TextureSize(pixelRatio, maxTextureSize)),
+      _packer(_size - glm::ivec2(0, WhitePatchSize)) {
+    Raster white(WhitePatchSize, WhitePatchSize, {});
+    std::ranges::fill(white.Pixels, Pixel{255, 255, 255, 255});
+    _uploads.push_back({{0, 0}, std::move(white)});
+}
+
+void Atlas::BeginFrame(bool exact) {
+    std::erase_if(_waits, [this](const auto& wait) { return wait.second.Last < _frame; });
+    _requests.clear();
+    _isExact = exact;
+    ++_frame;
+}
+
+const AtlasImage* Atlas::FindSprite(const Sprite& sprite, SpriteFilter filter, Vec2 scale) {
+    const Key key{&sprite, 0, static_cast<int>(filter), LevelFor(UsefulScale(sprite, scale))};
+    if (const auto found = _images.find(key); found != _images.end())
+        return Use(found->second);
+    if (const AtlasImage* borrowed = _isExact ? nullptr : Borrow(key))
+        return Use(*borrowed);
+    _requests.insert(key);
+    return nullptr;
+}
+
+const AtlasImage* Atlas::FindGlyph(char32_t character, int emPixels, float outline) {
+    const Key key{nullptr, character, static_cast<int>(std::lround(outline * OutlineStepsPerPixel)), emPixels};
+    if (const auto found = _images.find(key); found != _images.end())
+        return Use(found->second);
+    _requests.insert(key);
+    return nullptr;
+}
+
+bool Atlas::Fill() {
+    if (_requests.empty())
+        return false;
+    const std::vector<Key> keys(_requests.begin(), _requests.end());
+    _requests.clear();
+    std::vector<Raster> rasters(keys.size());
+    RunOnAllCores(keys.size(), [&](std::size_t index) { rasters[index] = Rasterise(keys[index]).Trimmed(); });
+
+    const auto placeAll = [&] {
+        bool isAllPlaced = true;
+        for (std::size_t index = 0; index < keys.size(); ++index)
+            isAllPlaced &= Place(keys[index], rasters[index]);
+        return isAllPlaced;
+    };
+    // Every shelf holds something that this frame shows: start afresh with only that.
+    if (!placeAll() && _clearedFrame != _frame) {
+        Clear();
+        placeAll();
+    }
+    return true;
+}
+
+std::vector<AtlasUpload> Atlas::TakeUploads() {
+    return std::exchange(_uploads, {});
+}
+
+int Atlas::LevelFor(float scale) const {
+    return static_cast<int>(std::ceil(std::log2(scale / _pixelRatio) * LevelsPerOctave - LevelTolerance));
+}
+
+float Atlas::ScaleOf(int level) const {
+    return _pixelRatio * std::exp2(static_cast<float>(level) / LevelsPerOctave);
+}
+
+float Atlas::UsefulScale(const Sprite& sprite, Vec2 scale) const {
+    const float side = std::max(sprite.Size().x, sprite.Size().y);
+    // A strip that is stretched along one axis gains nothing from more pixels.
+    const float stretchLimit = std::max(std::min(scale.x, scale.y) * 1.25f, _pixelRatio);
+    const float enlargeLimit = _pixelRatio * std::max(1.0f, LargestEnlargedSide / side);
+    const float textureLimit = static_cast<float>(_size.x) / side / std::exp2(1 / LevelsPerOctave) * 0.99f;
+    return std::max(std::min({std::max(scale.x, scale.y), stretchLimit, enlargeLimit, textureLimit}),
+                    SmallestSide / side);
+}
+
+const AtlasImage* Atlas::Use(const AtlasImage& image) {
+    if (image.Hull.empty())
+        return nullptr;
+    _packer.Touch(image.ShelfTop, _frame);
+    return &image;
+}
+
+const AtlasImage* Atlas::Borrow(const Key& key) {
+    Wait& wait = _waits.try_emplace(key, Wait{_frame, _frame}).first->second;
+    wait.Last = _frame;
+    if (_frame - wait.First >= FramesToSettle)
+        return nullptr;
+    for (const int offset : {1, -1, 2, 3, 4, 5, 6}) {
+        const auto found = _images.find({key.Sprite, key.Character, key.Variant, key.Size + offset});
+        if (found != _images.end())
+            return &found->second;
+    }
+    return nullptr;
+}
+
+Raster Atlas::Rasterise(const Key& key) const {
+    if (key.Sprite != nullptr) {
+        const float scale = ScaleOf(key.Size);
+        return Filtered(key.Sprite->Rasterise(scale), static_cast<SpriteFilter>(key.Variant), scale);
+    }
+    const Raster face = _font.Rasterise(key.Character, key.Size);
+    return key.Variant == 0 ? face : Dilated(face.Trimmed(), static_cast<float>(key.Variant) / OutlineStepsPerPixel);
+}
+
+bool Atlas::Place(const Key& key, const Raster& raster) {
+    if (raster.IsEmpty()) {
+        _images[key] = {.Bounds = {}, .Hull = {}, .ShelfTop = -1};
+        return true;
+    }
+    const auto slot = _packer.Allocate({raster.Width + 2, raster.Height + 2}, _frame);
+    if (!slot)
+        return false;
+    const int top = slot->Position.y;
+    if (slot->EvictedEnd > top) {
+        std::erase_if(_images, [&](const auto& entry) {
+            return entry.second.ShelfTop >= top && entry.second.ShelfTop < slot->EvictedEnd;
+        });
+    }
+    const glm::ivec2 position = slot->Position + glm::ivec2(0, WhitePatchSize);
+    const Vec2 uvScale = Vec2(raster.Width, -raster.Height) / raster.Bounds.Size / Vec2(_size);
+    const Vec2 uvOrigin = Vec2(position + 1) / Vec2(_size) - raster.PointAt(0, 0) * uvScale;
+    _images[key] = {raster.Bounds, TraceHull(raster), uvOrigin, uvScale, top};
+    _uploads.push_back({position, raster.Extruded()});
+    return true;
+}
+
+void Atlas::Clear() {
+    _images.clear();
+    _packer = ShelfPacker(_size - glm::ivec2(0, WhitePatchSize));
+    _clearedFrame = _frame;
+}
+
+} // namespace engine

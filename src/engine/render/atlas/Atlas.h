@@ -1,0 +1,87 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "engine/render/SpriteFilter.h"
+#include "engine/render/atlas/AtlasImage.h"
+#include "engine/render/atlas/Raster.h"
+#include "engine/render/atlas/ShelfPacker.h"
+
+namespace engine {
+
+class Font;
+class Sprite;
+
+/// Pixels on their way to the atlas texture.
+struct AtlasUpload {
+    glm::ivec2 Position;
+    Raster Pixels;
+};
+
+/// Keeps sprites and glyphs in one texture, each rasterised near the size at which it is shown. A lookup that finds
+/// nothing leaves a request; `Fill` meets the requests on all cores, and the frame is then recorded again.
+class Atlas final {
+public:
+    /// `pixelRatio` is the window's pixels per screen unit.
+    Atlas(const Font& font, float pixelRatio, int maxTextureSize);
+
+    glm::ivec2 Size() const { return _size; }
+    float PixelRatio() const { return _pixelRatio; }
+    /// A place in the texture that is plain white.
+    Vec2 WhiteUv() const { return Vec2(1) / Vec2(_size); }
+
+    /// In a frame that is not `exact`, a picture whose size is still changing borrows a near size that is at hand.
+    void BeginFrame(bool exact);
+    /// `scale` is the pixels per SVG unit along each of the sprite's axes. Null when there is nothing to draw yet.
+    const AtlasImage* FindSprite(const Sprite& sprite, SpriteFilter filter, Vec2 scale);
+    /// With an `outline` (pixels) the glyph is grown by it. Null when there is nothing to draw yet.
+    const AtlasImage* FindGlyph(char32_t character, int emPixels, float outline);
+    /// Rounds pixels per unit up to one of the steps at which pictures are rasterised.
+    float RasterScale(float scale) const { return ScaleOf(LevelFor(scale)); }
+
+    /// Rasterises what was asked for. False when there was nothing.
+    bool Fill();
+    std::vector<AtlasUpload> TakeUploads();
+
+private:
+    struct Key {
+        const engine::Sprite* Sprite; ///< null for a glyph
+        char32_t Character;
+        int Variant; ///< a sprite's filter; a glyph's outline in quarter pixels
+        int Size;    ///< a sprite's level; a glyph's em in pixels
+        auto operator<=>(const Key&) const = default;
+    };
+
+    /// The frames through which a picture has been drawn at a borrowed size without a break.
+    struct Wait {
+        std::int64_t First;
+        std::int64_t Last;
+    };
+
+    int LevelFor(float scale) const;
+    float ScaleOf(int level) const;
+    float UsefulScale(const Sprite& sprite, Vec2 scale) const;
+    const AtlasImage* Use(const AtlasImage& image);
+    const AtlasImage* Borrow(const Key& key);
+    Raster Rasterise(const Key& key) const;
+    bool Place(const Key& key, const Raster& raster);
+    void Clear();
+
+    const Font& _font;
+    float _pixelRatio;
+    glm::ivec2 _size;
+    ShelfPacker _packer;
+    std::map<Key, AtlasImage> _images;
+    std::map<Key, Wait> _waits;
+    std::set<Key> _requests;
+    std::vector<AtlasUpload> _uploads;
+    std::int64_t _frame = 0;
+    std::int64_t _clearedFrame = 0;
+    bool _isExact = false;
+};
+
+} // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/render/atlas/Raster.h"
+
+namespace engine {
+
+struct DrawVertex {
+    Vec2 Position; ///< pixels from the bottom left of the picture
+    Vec2 Uv;
+    Pixel Color;
+};
+
+/// How a batch is filled. In software OpenGL a plain fill costs a quarter of a textured one, and a tenth when opaque.
+enum class FillMode { Textured, Plain, PlainOpaque };
+
+struct DrawBatch {
+    FillMode Mode;
+    int First;
+    int Count;
+};
+
+/// The points whose projection on `Normal` is at least `Offset`.
+struct HalfPlane {
+    Vec2 Normal;
+    float Offset;
+};
+
+Pixel PremultipliedPixel(Color color, bool additive);
+
+/// Cuts a convex polygon to the half plane, which applies to the vertices' `member`.
+void ClipPolygon(std::vector<DrawVertex>& polygon, const HalfPlane& plane, Vec2 DrawVertex::*member);
+
+/// One frame's triangles in the order they are drawn. Clipping happens here, so that it never breaks a batch.
+class DrawList final {
+public:
+    void Reset(Vec2 size);
+    /// Drops all that was added so far, which the colour would cover.
+    void Clear(Color color);
+
+    /// Keeps what lies within the parallelogram at `corner` with these two sides.
+    void PushClip(Vec2 corner, Vec2 sideA, Vec2 sideB);
+    void PopClip();
+    void ResetClip() { _clipPlanes.clear(); }
+    /// False when the convex polygon is surely off the picture or clipped away.
+    bool IsVisible(std::span<const Vec2> corners) const;
+
+    /// The cheapest way to fill `area` pixels without a texture, where that is worth two more draw calls.
+    FillMode PlainModeFor(float area, bool opaque) const;
+    void AddPolygon(std::span<const DrawVertex> convex, FillMode mode = FillMode::Textured);
+
+    Vec2 Size() const { return _size; }
+    Color ClearColor() const { return _clearColor; }
+    std::span<const DrawVertex> Vertices() const { return _vertices; }
+    std::span<const DrawBatch> Batches() const { return _batches; }
+
+private:
+    void AddFan(std::span<const DrawVertex> convex, FillMode mode);
+
+    Vec2 _size{};
+    Color _clearColor;
+    std::vector<DrawVertex> _vertices;
+    std::vector<DrawBatch> _batches;
+    std::vector<HalfPlane> _clipPlanes;
+    std::vector<DrawVertex> _clipped;
+};
+
+} // namespace engine

@@ -1,0 +1,138 @@
+#include "engine/render/gl/GlDevice.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/render/atlas/Atlas.h"
+#include "engine/render/gl/DrawList.h"
+
+namespace engine {
+namespace {
+
+enum Attribute : GLuint { PositionAttribute, UvAttribute, ColorAttribute };
+
+constexpr const char* VertexShader = R"(
+uniform vec2 size;
+attribute vec2 position;
+attribute vec2 uv;
+attribute vec4 color;
+varying vec2 fragmentUv;
+varying vec4 fragmentColor;
+void main() {
+    fragmentUv = uv;
+    fragmentColor = color;
+    gl_Position = vec4(position / size * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* TexturedShader = R"(
+precision highp float;
+uniform sampler2D atlas;
+varying vec2 fragmentUv;
+varying vec4 fragmentColor;
+void main() { gl_FragColor = texture2D(atlas, fragmentUv) * fragmentColor; })";
+
+constexpr const char* PlainShader = R"(
+precision highp float;
+varying vec4 fragmentColor;
+void main() { gl_FragColor = fragmentColor; })";
+
+void AttachShader(GLuint program, GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+}
+
+GLuint LinkProgram(const char* fragmentShader) {
+    const GLuint program = glCreateProgram();
+    AttachShader(program, GL_VERTEX_SHADER, VertexShader);
+    AttachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+    glBindAttribLocation(program, PositionAttribute, "position");
+    glBindAttribLocation(program, UvAttribute, "uv");
+    glBindAttribLocation(program, ColorAttribute, "color");
+    glLinkProgram(program);
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (isLinked == GL_FALSE)
+        throw std::runtime_error("the graphics driver cannot build the game's shaders");
+    return program;
+}
+
+void Clear(Color color) {
+    glClearColor(color.R, color.G, color.B, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void PointAttributesAt(const DrawVertex& first) {
+    glVertexAttribPointer(PositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex), &first.Position);
+    glVertexAttribPointer(UvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex), &first.Uv);
+    glVertexAttribPointer(ColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DrawVertex), &first.Color);
+}
+
+} // namespace
+
+GlDevice::GlDevice() : _texturedProgram(LinkProgram(TexturedShader)), _plainProgram(LinkProgram(PlainShader)) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    for (const GLuint attribute : {PositionAttribute, UvAttribute, ColorAttribute})
+        glEnableVertexAttribArray(attribute);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+int GlDevice::MaxTextureSize() const {
+    GLint size = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    return size;
+}
+
+void GlDevice::Upload(glm::ivec2 atlasSize, std::span<const AtlasUpload> uploads) {
+    if (atlasSize != _atlasSize) {
+        _atlasSize = atlasSize;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, atlasSize.x, atlasSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    for (const auto& [position, raster] : uploads) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, position.x, position.y, raster.Width, raster.Height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, raster.Pixels.data());
+    }
+}
+
+void GlDevice::Draw(const DrawList& list, glm::ivec2 offset) {
+    const glm::ivec2 size = list.Size();
+    glDisable(GL_SCISSOR_TEST);
+    if (offset != glm::ivec2(0)) {
+        Clear({0, 0, 0, 1});
+        glScissor(offset.x, offset.y, size.x, size.y);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    glViewport(offset.x, offset.y, size.x, size.y);
+    Clear(list.ClearColor());
+    for (const DrawBatch& batch : list.Batches()) {
+        const GLuint program = batch.Mode == FillMode::Textured ? _texturedProgram : _plainProgram;
+        glUseProgram(program);
+        glUniform2f(glGetUniformLocation(program, "size"), list.Size().x, list.Size().y);
+        (batch.Mode == FillMode::PlainOpaque ? glDisable : glEnable)(GL_BLEND);
+        PointAttributesAt(list.Vertices()[static_cast<std::size_t>(batch.First)]);
+        glDrawArrays(GL_TRIANGLES, 0, batch.Count);
+    }
+}
+
+void GlDevice::Finish() {
+    glFinish();
+}
+
+Raster GlDevice::ReadPixels(glm::ivec2 size) {
+    Raster raster(size.x, size.y, {Vec2(0), Vec2(size)});
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, raster.Pixels.data());
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(&raster.At(0, y), &raster.At(0, y) + size.x, &raster.At(0, size.y - 1 - y));
+    return raster;
+}
+
+} // namespace engine
