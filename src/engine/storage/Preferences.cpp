@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -68,7 +69,8 @@ bool Preferences::LoadText(const std::string& text) {
         return false;
     _values.clear();
     for (const auto& [key, value] : document.items())
-        if (value.is_number_integer())
+        // Whether a number is whole does not depend on how it is spelled: 1e9 is an integer.
+        if (value.is_number() && value == std::trunc(value.get<double>()))
             _values[key] = ClampedTo<int>(value);
         else if (value.is_number())
             _values[key] = ClampedTo<float>(value);
