@@ -16,6 +16,7 @@
 #include "engine/signals/SignalBus.h"
 #include "engine/storage/Storage.h"
 #include "engine/text/TextTables.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 
@@ -35,6 +36,7 @@ struct Engine::Systems {
     engine::Renderer Renderer{Assets, Options.Device.ScreenSize};
     engine::Input Input;
     engine::Routines Routines{Clock};
+    engine::Tweens Tweens{Clock, Random};
 
     std::unique_ptr<SignalBus> Signals;
     std::unique_ptr<engine::Container> Container;
@@ -77,10 +79,12 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {
 
     lifecycle.Tick();
     Scene().Run(FrameHook::Update);
+    Tweens().Update();
     Routines().ResumeAfterUpdate();
 
     lifecycle.LateTick();
     Scene().Run(FrameHook::LateUpdate);
+    Tweens().LateUpdate();
 
     if (draw)
         draw();
@@ -97,6 +101,7 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {
 void Engine::RunPhysicsStep() {
     Container().Lifecycle().FixedTick();
     Scene().Run(FrameHook::FixedUpdate);
+    Tweens().FixedUpdate();
 }
 
 void Engine::LoadScene() {
@@ -115,9 +120,11 @@ void Engine::LoadScene() {
 void Engine::UnloadScene() {
     if (!_systems->Container)
         return;
+    Tweens().Clear();
     Container().Lifecycle().Dispose();
     Scene().Unload();
     Routines().Clear();
+    Tweens().Clear();
     Audio().Reset();
     _systems->Container.reset();
     Scene().FreeDestroyed();
@@ -128,7 +135,7 @@ void Engine::BindSystems() {
     const auto bind = [this](auto&... systems) { (Container().BindAsIs(systems), ...); };
     bind(*this, Device(), Log(), Clock(), Random(), Assets(), Layers(), Scene(), Routines(), *_systems->Signals);
     bind(Renderer(), Renderer().Sprites());
-    bind(Input(), Audio());
+    bind(Tweens(), Input(), Audio());
     bind(Storage(), Storage().Preferences(), Storage().SignedPreferences(), Texts());
 }
 
@@ -152,6 +159,7 @@ ComponentRegistry& Engine::Components() { return _systems->Components; }
 Renderer& Engine::Renderer() { return _systems->Renderer; }
 Input& Engine::Input() { return _systems->Input; }
 Routines& Engine::Routines() { return _systems->Routines; }
+Tweens& Engine::Tweens() { return _systems->Tweens; }
 Scene& Engine::Scene() { return _systems->Scene; }
 Container& Engine::Container() { return *_systems->Container; }
 // clang-format on

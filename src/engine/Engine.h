@@ -22,6 +22,7 @@ class Random;
 class Renderer;
 class Routines;
 class Scene;
+class Tweens;
 class Storage;
 class TextTables;
 
@@ -70,6 +71,7 @@ public:
     engine::Renderer& Renderer();
     engine::Input& Input();
     engine::Routines& Routines();
+    engine::Tweens& Tweens();
     engine::Scene& Scene();
     engine::Container& Container();
 

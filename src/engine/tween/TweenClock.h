@@ -6,6 +6,7 @@ namespace engine {
 enum class TweenClock {
     Scaled,      ///< Each frame, by game time.
     Unscaled,    ///< Each frame, by real time, so also during a pause.
+    Late,        ///< Each frame, by game time, after the after-frame hooks.
     PhysicsStep, ///< Each physics step, by its length.
 };
 
