@@ -2,6 +2,7 @@
 
 #include "core/installers/CoreInstallerSettings.h"
 #include "core/installers/FindInScene.h"
+#include "core/state/CoreStateController.h"
 #include "core/state/CoreStateData.h"
 #include "core/utils/AsyncProcessor.h"
 #include "core/utils/CustomEventDelegate.h"
@@ -13,6 +14,7 @@
 #include "level/GameCountersData.h"
 #include "level/tutorial/TutorialData.h"
 #include "progress/PlayerData.h"
+#include "progress/PlayerDataController.h"
 #include "progress/language/LocalizationManager.h"
 #include "progress/levels/PlayerLevelsData.h"
 #include "progress/prefs/PrefsManager.h"

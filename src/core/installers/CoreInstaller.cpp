@@ -11,9 +11,16 @@
 #include "engine/container/Container.h"
 #include "engine/data/Assets.h"
 #include "engine/signals/SignalBus.h"
+#include "engine/tween/Tweens.h"
 #include "progress/prefs/SecureKeysManager.h"
 
 namespace game {
+namespace {
+
+constexpr int TweensCapacity = 2500;
+constexpr int SequencesCapacity = 1000;
+
+} // namespace
 
 void CoreInstaller::Install(engine::Container& container) {
     SecureKeysManager::HandOverKeys(container.Resolve<engine::Engine>());
@@ -51,6 +58,7 @@ void CoreInstaller::InitCoreSettings() {
         _engine.Log().Error("[CoreInstaller] Initialize error : not found version.txt in Resources");
     }
     _engine.Log().SetEnabled(_settings.IsLoggsEnabled);
+    _engine.Tweens().SetCapacity(TweensCapacity, SequencesCapacity);
 }
 
 } // namespace game
