@@ -13,10 +13,15 @@
 #include "engine/Engine.h"
 #include "engine/data/Fields.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/atlas/Parallel.h"
 #include "engine/render/atlas/Raster.h"
 
 namespace engine {
 namespace {
+
+/// A larger picture is rasterised in bands side by side, or it alone would hold up its frame.
+constexpr int PixelsPerBand = 80'000;
+constexpr int MaxBands = 8;
 
 /// The numbers of one attribute of the element `tag`; nothing when it is absent.
 template <std::size_t Count>
@@ -53,7 +58,8 @@ Sprite::Sprite(std::string name, std::string svg) : _name(std::move(name)), _svg
 
     const auto viewBox = ReadNumbers<4>(root, "viewBox");
     if (viewBox)
-        _size = {(*viewBox)[2], (*viewBox)[3]};
+        _viewBox = {{(*viewBox)[0], (*viewBox)[1]}, {(*viewBox)[2], (*viewBox)[3]}};
+    _size = _viewBox.Size;
     if (const auto width = ReadNumbers<1>(root, "width"))
         _size.x = width->front();
     if (const auto height = ReadNumbers<1>(root, "height"))
@@ -68,14 +74,31 @@ Sprite::Sprite(std::string name, std::string svg) : _name(std::move(name)), _svg
 }
 
 Raster Sprite::Rasterise(float scale) const {
-    // Later attributes override earlier ones. Filling whole pixels on both axes keeps the seams of tiles closed.
-    const Vec2 pixels = glm::max(glm::round(_size * scale), 1.0f);
+    // Filling whole pixels on both axes keeps the seams between tiles closed.
+    const glm::ivec2 pixels = glm::max(glm::round(_size * scale), 1.0f);
+    Raster whole(pixels.x, pixels.y, {Vec2(0), Vec2(1)});
+    const int bandRows = std::max(PixelsPerBand / pixels.x, pixels.y / MaxBands + 1);
+    RunOnAllCores(static_cast<std::size_t>((pixels.y + bandRows - 1) / bandRows), [&](std::size_t index) {
+        const int top = static_cast<int>(index) * bandRows;
+        const Raster band = RasteriseRows(pixels, top, std::min(bandRows, pixels.y - top));
+        for (int y = 0; y < std::min(band.Height, pixels.y - top); ++y)
+            std::copy_n(&band.At(0, y), std::min(band.Width, pixels.x), &whole.At(0, top + y));
+    });
+    return whole;
+}
+
+Raster Sprite::RasteriseRows(glm::ivec2 pixels, int top, int rows) const {
+    // Later attributes override earlier ones.
+    const float rowHeight = _viewBox.Size.y / static_cast<float>(pixels.y);
     std::string svg = _svg;
-    svg.insert(_rootEnd, fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", pixels.x, pixels.y));
+    svg.insert(_rootEnd,
+               fmt::format(R"( width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none")", pixels.x,
+                           rows, _viewBox.Position.x, _viewBox.Position.y + rowHeight * static_cast<float>(top),
+                           _viewBox.Size.x, rowHeight * static_cast<float>(rows)));
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* surface = IMG_LoadSVG_RW(source);
     SDL_RWclose(source);
-    return Raster::Adopt(surface, {Vec2(0), Vec2(1)});
+    return Raster::Adopt(surface, {});
 }
 
 void ReadValue(const DataNode& node, const Sprite*& sprite) {

@@ -42,9 +42,13 @@ public:
     Raster Rasterise(float scale) const;
 
 private:
+    /// The given rows of the picture at a size of `pixels`.
+    Raster RasteriseRows(glm::ivec2 pixels, int top, int rows) const;
+
     std::string _name;
     std::string _svg;
     std::size_t _rootEnd = 0; ///< where the root element's attributes end
+    Rect _viewBox;
     Vec2 _size{};
     Vec2 _pivot{0.5f};
     SpriteBorder _border;

@@ -1,13 +1,12 @@
 #include "engine/render/atlas/Atlas.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
 #include <utility>
 
 #include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/atlas/Parallel.h"
 #include "engine/render/atlas/RasterFilters.h"
 
 namespace engine {
@@ -27,19 +26,6 @@ constexpr float OutlineStepsPerPixel = 4;
 
 glm::ivec2 TextureSize(float pixelRatio, int maxTextureSize) {
     return glm::min(glm::ivec2(SizeAt720 * std::max(pixelRatio, 1.0f)), maxTextureSize);
-}
-
-template <class Job>
-void RunOnAllCores(std::size_t count, const Job& job) {
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t index = next++; index < count; index = next++)
-            job(index);
-    };
-    std::vector<std::jthread> workers;
-    while (workers.size() + 1 < std::min<std::size_t>(count, std::thread::hardware_concurrency()))
-        workers.emplace_back(work);
-    work();
 }
 
 } // namespace

@@ -61,12 +61,16 @@ Raster Raster::Trimmed() const {
     glm::ivec2 min(Width, Height);
     glm::ivec2 max(-1);
     for (int y = 0; y < Height; ++y) {
-        for (int x = 0; x < Width; ++x) {
-            if (At(x, y).A == 0)
-                continue;
-            min = glm::min(min, {x, y});
-            max = glm::max(max, {x, y});
-        }
+        int left = 0;
+        int right = Width - 1;
+        while (left <= right && At(left, y).A == 0)
+            ++left;
+        while (left <= right && At(right, y).A == 0)
+            --right;
+        if (left > right)
+            continue;
+        min = glm::min(min, {left, y});
+        max = glm::max(max, {right, y});
     }
     if (max.x < 0)
         return {};

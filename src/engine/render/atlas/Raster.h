@@ -10,12 +10,12 @@ struct SDL_Surface;
 
 namespace engine {
 
-/// Premultiplied colour.
+/// Premultiplied colour. It has no initialisers, so that a blank raster is one `memset`.
 struct Pixel {
-    std::uint8_t R = 0;
-    std::uint8_t G = 0;
-    std::uint8_t B = 0;
-    std::uint8_t A = 0;
+    std::uint8_t R;
+    std::uint8_t G;
+    std::uint8_t B;
+    std::uint8_t A;
 };
 
 /// Pixels, in rows from the top, and the part of a picture that they cover.
