@@ -6,6 +6,7 @@
 #include "engine/container/Container.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Fields.h"
+#include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
@@ -35,6 +36,7 @@ struct Engine::Systems {
     ComponentRegistry Components;
     engine::Renderer Renderer{Assets, Options.Device.ScreenSize};
     engine::Input Input;
+    engine::Gestures Gestures{Options.Device.ScreenUnitsPerInch};
     engine::Routines Routines{Clock};
     engine::Tweens Tweens{Clock, Random};
 
@@ -77,6 +79,7 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {
     while (Clock().NextPhysicsStep())
         RunPhysicsStep();
 
+    Gestures().Update(Input().Touches(), Clock().UnscaledDeltaTime());
     lifecycle.Tick();
     Scene().Run(FrameHook::Update);
     Tweens().Update();
@@ -135,8 +138,9 @@ void Engine::BindSystems() {
     const auto bind = [this](auto&... systems) { (Container().BindAsIs(systems), ...); };
     bind(*this, Device(), Log(), Clock(), Random(), Assets(), Layers(), Scene(), Routines(), *_systems->Signals);
     bind(Renderer(), Renderer().Sprites());
-    bind(Tweens(), Input(), Audio());
+    bind(Tweens());
     bind(Storage(), Storage().Preferences(), Storage().SignedPreferences(), Texts());
+    bind(Input(), Gestures(), Audio());
 }
 
 DataNode Engine::Data(const std::string& name) {
@@ -158,6 +162,7 @@ Layers& Engine::Layers() { return _systems->Layers; }
 ComponentRegistry& Engine::Components() { return _systems->Components; }
 Renderer& Engine::Renderer() { return _systems->Renderer; }
 Input& Engine::Input() { return _systems->Input; }
+Gestures& Engine::Gestures() { return _systems->Gestures; }
 Routines& Engine::Routines() { return _systems->Routines; }
 Tweens& Engine::Tweens() { return _systems->Tweens; }
 Scene& Engine::Scene() { return _systems->Scene; }

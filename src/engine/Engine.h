@@ -16,6 +16,7 @@ class Clock;
 class ComponentRegistry;
 class Container;
 class DataNode;
+class Gestures;
 class Input;
 class Layers;
 class Random;
@@ -70,6 +71,7 @@ public:
     ComponentRegistry& Components();
     engine::Renderer& Renderer();
     engine::Input& Input();
+    engine::Gestures& Gestures();
     engine::Routines& Routines();
     engine::Tweens& Tweens();
     engine::Scene& Scene();

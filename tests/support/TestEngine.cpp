@@ -7,9 +7,7 @@
 TestEngine::TestEngine(engine::Engine::Installer installer)
     : Engine({.AssetsDirectory = engine::FindAssetsDirectory(),
               .DataDirectory = DataDirectory.Path(),
-              .LogSink = [this](engine::LogLevel level, std::string_view message) {
-                  LogLines.push_back(fmt::format("[{}] {}", engine::LevelName(level), message));
-              }}) {
+              .LogSink = Sink()}) {
     Engine.Start("scene/empty", std::move(installer));
 }
 

@@ -4,9 +4,10 @@
 #include "engine/data/TemporaryDirectory.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
+#include "support/LogCapture.h"
 
 /// An engine on the real assets with an empty scene, no window and a data directory of its own.
-class TestEngine {
+class TestEngine : public LogCapture {
 public:
     explicit TestEngine(engine::Engine::Installer installer = [](engine::Container&) {});
 
@@ -16,6 +17,5 @@ public:
     void RunSeconds(float seconds);
 
     engine::TemporaryDirectory DataDirectory;
-    std::vector<std::string> LogLines; ///< As "[info] text".
     engine::Engine Engine;
 };

@@ -23,7 +23,7 @@
 #include "vehicle/health/DrainPlayerHpData.h"
 #include "vehicle/status/PlayerStatusesListData.h"
 
-// pending includes: input
+#include "core/input/InputController.h"
 
 // pending includes: run and pools
 
@@ -74,7 +74,7 @@ void BindCoreServices(engine::Container& container) {
 
     // pending: container.BindSingle<PlayerDataController>();
 
-    // pending: container.BindSingle<InputController>();
+    container.BindSingle<InputController>();
 
     // pending: container.BindSingle<AnalyticsDispatcher>();
     // pending: container.BindSingle<AnalyticsController>();

@@ -12,7 +12,6 @@
 #include "engine/data/Assets.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/tween/Tweens.h"
-#include "progress/prefs/SecureKeysManager.h"
 
 namespace game {
 namespace {
@@ -23,7 +22,6 @@ constexpr int SequencesCapacity = 1000;
 } // namespace
 
 void CoreInstaller::Install(engine::Container& container) {
-    SecureKeysManager::HandOverKeys(container.Resolve<engine::Engine>());
     container.Make<CoreSettingsInstaller>()->InstallBindings();
     container.Make<CoreInstaller>()->InstallBindings();
 }

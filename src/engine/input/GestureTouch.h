@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/base/Enum.h"
-#include "engine/base/Math.h"
+#include <span>
+
+#include "engine/input/Touch.h"
 
 namespace engine {
 
@@ -11,8 +12,17 @@ ENGINE_ENUM(GestureState, Possible, Began, Executing, Ended, EndPending, Failed)
 struct GestureTouch {
     int Id = 0;
     Vec2 Position{0};
-    Vec2 Delta{0};        ///< Since the last frame.
-    bool IsEnded = false; ///< The finger was lifted in this frame.
+    Vec2 Delta{0}; ///< Since the last frame.
+    TouchPhase Phase = TouchPhase::Began;
+
+    Vec2 PreviousPosition() const { return Position - Delta; }
+};
+
+/// One report of a gesture. The touches are valid only during the call.
+struct GestureUpdate {
+    GestureState State = GestureState::Possible;
+    std::span<const GestureTouch> Touches;
+    Vec2 Delta{0}; ///< The mean movement of the touches since the last report.
 };
 
 } // namespace engine

@@ -50,6 +50,8 @@ bool Input::Apply(const Touch& event) {
     if (touch->Phase == TouchPhase::Began || touch->IsOver())
         return false;
     if (event.IsOver()) {
+        if (touch->Phase == TouchPhase::Moved)
+            return false;
         touch->Phase = event.Phase;
     } else if (event.Position != touch->Position) {
         touch->Phase = TouchPhase::Moved;

@@ -8,7 +8,7 @@
 namespace engine {
 
 /// Turns what the fingers and the back key did between two frames into the touches of a frame.
-/// However quick a tap is, it begins in one frame and ends in a later one.
+/// However quick a tap is, it begins in one frame and ends in a later one, in which it does not move.
 class Input final {
 public:
     void FingerDown(int fingerId, Vec2 position) { _pending.push_back({fingerId, TouchPhase::Began, position}); }

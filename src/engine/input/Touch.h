@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/base/Enum.h"
 #include "engine/base/Math.h"
 
 namespace engine {
 
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+ENGINE_ENUM(TouchPhase, Began, Moved, Stationary, Ended, Canceled);
 
 /// One finger in one frame, in screen units from the bottom left.
 struct Touch {

@@ -1,0 +1,64 @@
+#include <iostream>
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "core/installers/Game.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/data/AssetError.h"
+#include "engine/data/Directories.h"
+#include "engine/host/MainLoop.h"
+#include "engine/host/OpenUrl.h"
+#include "engine/host/WindowSize.h"
+#include "engine/render/Window.h"
+
+namespace {
+
+constexpr int ExitCannotRun = 1;
+constexpr int ExitBadInput = 2;
+
+void Play(const engine::WindowOptions& windowOptions) {
+    engine::Window window(windowOptions);
+    game::Game game({
+        .Engine = {.AssetsDirectory = engine::FindAssetsDirectory(),
+                   .DataDirectory = engine::UserDataDirectory("pulse-road"),
+                   .Seed = std::random_device()(),
+                   .Device = engine::Device::ForWindow(window.PixelSize().x, window.PixelSize().y)},
+        .OpenUrl = [&game](const std::string& url) { engine::OpenUrl(url, game.Engine().Log()); },
+    });
+    const engine::AudioDevice speakers(game.Engine().Audio().Output(), game.Engine().Log());
+    engine::RunMainLoop(game.Engine(), window);
+}
+
+int Fail(const std::exception& error, int status) {
+    std::cerr << "pulse-road: " << error.what() << '\n';
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    engine::WindowOptions window{.Title = "Pulse Road"};
+    CLI::App app("Pulse Road: the ambulance drives by itself, you shape the road.", "pulse-road");
+    app.set_version_flag("--version", "Pulse Road " PULSE_ROAD_VERSION);
+    app.add_option_function<std::string>(
+           "--size", [&](const std::string& size) { window.Size = engine::ParseWindowSize(size); },
+           "Size of the window in pixels (default: 1280x720)")
+        ->type_name("WxH");
+    app.add_flag("--fullscreen", window.Fullscreen, "Fill the whole screen");
+
+    try {
+        app.parse(argc, argv);
+        Play(window);
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? 0 : ExitBadInput;
+    } catch (const std::invalid_argument& error) {
+        return Fail(error, ExitBadInput);
+    } catch (const engine::AssetError& error) {
+        return Fail(error, ExitBadInput);
+    } catch (const std::exception& error) {
+        return Fail(error, ExitCannotRun);
+    }
+}
