@@ -79,10 +79,10 @@ void PlayerDataController::Tick() {
 void PlayerDataController::SubscribeToRun() {
     On<SignalCorePreGameStart>([this](const auto& signal) { OnPreGameStart(signal.GameType); });
     On<SignalCoreGameStart>([this] { _playerData.SetCurrentReanimationTabletsPrice(0); });
-    // pending: On<SignalGamePlayerImpactItem>([this](const auto& signal) {
-    // OnCarImpactItem(signal.ItemView->ItemType()); }); pending: On<SignalGamePlayerImpactObstacle>([this](const auto&
-    // signal) {
-    //     OnCarImpactObstacle(signal.ObstacleView->ObstacleType(), signal.PlayerPartType); });
+    // pending: On<SignalGamePlayerImpactItem>([this](const auto& hit) { OnCarImpactItem(hit.ItemView->ItemType()); });
+
+    // pending: On<SignalGamePlayerImpactObstacle>(
+    //     [this](const auto& hit) { OnCarImpactObstacle(hit.ObstacleView->ObstacleType(), hit.PlayerPartType); });
     On<SignalGamePlayerAirChange>([this](const auto& signal) { _playerData.IsAir = signal.IsAir; });
     On<SignalGameSetupNewFlasher>([this](const auto& signal) {
         if (signal.IsDebitFlashers)

@@ -8,10 +8,13 @@ namespace engine {
 namespace {
 
 constexpr const char* PreferencesFileName = "preferences.json";
+/// Nothing can be read or made below it, as on a disk that refuses every save.
+constexpr const char* NoDirectory = "/dev/null";
 
 } // namespace
 
-Storage::Storage(const std::string& directory, Log& log) : _directory(directory), _log(log), _lock(directory) {
+Storage::Storage(const std::string& directory, Log& log)
+    : _directory(directory.empty() ? NoDirectory : directory), _log(log), _lock(_directory) {
     SafeFile file = OpenFile(PreferencesFileName);
     file.Read([this](const std::string& content) { return _preferences.LoadText(content); }, log);
     _writer = std::make_unique<BackgroundWriter>(std::move(file));

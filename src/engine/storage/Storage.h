@@ -18,6 +18,7 @@ class Log;
 class Storage final {
 public:
     /// Locks the directory and reads the preferences. Throws `DirectoryInUseError` when another game has it.
+    /// With an empty path nothing is saved.
     Storage(const std::string& directory, Log& log);
     /// Returns once the last changes are on the disk.
     ~Storage();
