@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Event.h"
+#include "engine/binding/Context.h"
+
+namespace engine {
+
+class Sprite;
+
+/// A member of a context that tells its bindings when it changes.
+class Observable : public ContextMember {
+public:
+    /// As a condition it holds unless it is false, zero, empty or null.
+    virtual bool IsSet() const = 0;
+
+    Event<> Changed;
+};
+
+/// A named value of a context. `IsShow()` reads it; `IsShow = true` writes it and updates what is bound to it at once.
+template <class T>
+class Property final : public Observable {
+public:
+    Property(Context& owner, std::string_view name, T initial = {}) : _value(std::move(initial)) {
+        owner.Add(name, *this);
+    }
+
+    const T& operator()() const { return _value; }
+
+    Property& operator=(T value) {
+        if (value != _value) {
+            _value = std::move(value);
+            Changed.Raise();
+        }
+        return *this;
+    }
+
+    bool IsSet() const override { return _value != T{}; }
+
+private:
+    T _value;
+};
+
+using TextProperty = Property<std::string>;
+using SpriteProperty = Property<const Sprite*>;
+
+} // namespace engine

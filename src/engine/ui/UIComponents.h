@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+class ComponentRegistry;
+
+/// Makes the components of the user interface and of its bindings known to scene data.
+void RegisterUIComponents(ComponentRegistry& registry);
+
+} // namespace engine
