@@ -18,6 +18,8 @@
 #include "engine/storage/Storage.h"
 #include "engine/text/TextTables.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UIComponents.h"
+#include "engine/ui/UserInterface.h"
 
 namespace engine {
 
@@ -37,6 +39,7 @@ struct Engine::Systems {
     engine::Renderer Renderer{Assets, Options.Device.ScreenSize};
     engine::Input Input;
     engine::Gestures Gestures{Options.Device.ScreenUnitsPerInch};
+    UserInterface UI;
     engine::Routines Routines{Clock};
     engine::Tweens Tweens{Clock, Random};
 
@@ -52,6 +55,7 @@ struct Engine::Systems {
 Engine::Engine(EngineOptions options) : _systems(new Systems{*this, std::move(options)}) {
     Layers().Load(Data("settings/layers"));
     AddRenderComponents(Components());
+    AddUIComponents(Components());
     ReadValue(Data("audio/audio"), Audio());
 }
 
@@ -75,6 +79,7 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {
     Lifecycle& lifecycle = Container().Lifecycle();
     Clock().BeginFrame(realSeconds);
     Input().BeginFrame();
+    UI().RouteTouches(Input());
 
     while (Clock().NextPhysicsStep())
         RunPhysicsStep();
@@ -89,6 +94,7 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {
     Scene().Run(FrameHook::LateUpdate);
     Tweens().LateUpdate();
 
+    UI().UpdateLayout();
     if (draw)
         draw();
 
@@ -137,8 +143,8 @@ void Engine::UnloadScene() {
 void Engine::BindSystems() {
     const auto bind = [this](auto&... systems) { (Container().BindAsIs(systems), ...); };
     bind(*this, Device(), Log(), Clock(), Random(), Assets(), Layers(), Scene(), Routines(), *_systems->Signals);
-    bind(Renderer(), Renderer().Sprites());
     bind(Tweens());
+    bind(Renderer(), Renderer().Sprites(), UI());
     bind(Storage(), Storage().Preferences(), Storage().SignedPreferences(), Texts());
     bind(Input(), Gestures(), Audio());
 }
@@ -161,6 +167,7 @@ TextTables& Engine::Texts() { return _systems->Texts; }
 Layers& Engine::Layers() { return _systems->Layers; }
 ComponentRegistry& Engine::Components() { return _systems->Components; }
 Renderer& Engine::Renderer() { return _systems->Renderer; }
+UserInterface& Engine::UI() { return _systems->UI; }
 Input& Engine::Input() { return _systems->Input; }
 Gestures& Engine::Gestures() { return _systems->Gestures; }
 Routines& Engine::Routines() { return _systems->Routines; }

@@ -24,6 +24,7 @@ class Renderer;
 class Routines;
 class Scene;
 class Tweens;
+class UserInterface;
 class Storage;
 class TextTables;
 
@@ -72,6 +73,7 @@ public:
     engine::Renderer& Renderer();
     engine::Input& Input();
     engine::Gestures& Gestures();
+    UserInterface& UI();
     engine::Routines& Routines();
     engine::Tweens& Tweens();
     engine::Scene& Scene();

@@ -4,6 +4,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UserInterface.h"
 #include "playtest/Session.h"
 
 namespace playtest {
@@ -65,7 +66,9 @@ void Monkey::Press(engine::Vec2 place, engine::Vec2 velocity, int frames) {
 }
 
 void Monkey::PressButton() {
-    // pending: press one of the reachable buttons.
+    const std::vector buttons = _session.Engine().UI().ReachableButtons();
+    if (!buttons.empty())
+        Press(_session.ToPlace(buttons[_random.Range(0, static_cast<int>(buttons.size()))].Position), {0, 0}, 1);
 }
 
 void Monkey::MoveFingers() {

@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/storage/SignedPreferences.h"
+#include "engine/ui/UserInterface.h"
 
 namespace playtest {
 namespace {
@@ -108,8 +109,15 @@ void Session::Swipe(engine::Vec2 from, engine::Vec2 to, float seconds) {
     Up(TapFinger);
 }
 
-bool Session::Click(std::string_view) {
-    return false; // pending: find it among the reachable buttons.
+bool Session::Click(std::string_view name) {
+    const std::vector buttons = Engine().UI().ReachableButtons();
+    const auto named = std::ranges::find_if(buttons, [name](const engine::ReachableButton& button) {
+        return name == button.Command || name == button.Command + ':' + button.Argument || name == button.Caption;
+    });
+    if (named == buttons.end())
+        return false;
+    Tap(ToPlace(named->Position));
+    return true;
 }
 
 void Session::Shot(const std::string& path) {

@@ -51,7 +51,7 @@ public:
 
     void Tap(engine::Vec2 place);
     void Swipe(engine::Vec2 from, engine::Vec2 to, float seconds);
-    /// Taps the first reachable button with that command or caption; false when there is none.
+    /// Taps the first reachable button with that command, "command:argument" or caption; false when there is none.
     bool Click(std::string_view name);
     void Shot(const std::string& path);
 

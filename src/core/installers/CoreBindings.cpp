@@ -2,6 +2,8 @@
 
 #include "core/installers/CoreInstallerSettings.h"
 #include "core/installers/FindInScene.h"
+#include "engine/ui/Canvas.h"
+#include "screens/SpritesContainerView.h"
 #include "core/state/CoreStateController.h"
 #include "core/state/CoreStateData.h"
 #include "core/utils/AsyncProcessor.h"
@@ -44,7 +46,7 @@ namespace {
 void BindLogViewer(engine::Container& container) {
     const auto& settings = container.Resolve<CoreInstallerSettings>();
     if (settings.IsReportedEnabled && settings.ReportedObject)
-        container.Resolve<engine::Scene>().Instantiate(settings.ReportedObject, "LogViewer");
+        container.Resolve<engine::Scene>().Instantiate(settings.ReportedObject, "LogViewer", &FindInScene<engine::Canvas>(container).Object());
 }
 
 void BindStoredLevels(engine::Container& container) {
@@ -55,7 +57,7 @@ void BindStoredLevels(engine::Container& container) {
 void BindFoundations(engine::Container& container) {
     BindLogViewer(container);
     BindStoredLevels(container);
-    // pending: container.BindInstance(FindInScene<SpritesContainerView>(container));
+    container.BindInstance(FindInScene<SpritesContainerView>(container));
     container.BindInstance(
         container.Resolve<engine::Scene>().CreateObject("AsyncProcessor").AddComponent<AsyncProcessor>());
     container.BindSingle<StringExtensions>();

@@ -3,19 +3,25 @@
 #include "core/installers/FindInScene.h"
 #include "engine/container/Container.h"
 
-// pending includes: screen state machine and main menu
+#include "screens/MainUIContext.h"
+#include "screens/MainUIContextController.h"
+#include "screens/menu/MainMenuUIContext.h"
 
-// pending includes: header
+#include "screens/header/HeaderUIContext.h"
 
-// pending includes: HUD
+#include "screens/hud/InGameUIContext.h"
 
-// pending includes: patient tablet and revive
+#include "screens/patient/PatientTabletUIContext.h"
+#include "screens/revive/ReanimationUIContext.h"
 
-// pending includes: pause and results
+#include "screens/pause/PauseUIContext.h"
+#include "screens/pause/PauseUIContextController.h"
+#include "screens/results/GameOverUIContext.h"
 
-// pending includes: tutorial
+#include "screens/tutorial/TutorialUIContext.h"
 
-// pending includes: garage and store
+#include "screens/garage/VehicleMenuUIContext.h"
+#include "screens/store/StoreUIContext.h"
 
 // pending includes: windows
 
@@ -23,42 +29,42 @@ namespace game {
 
 namespace {
 
-void BindScreens([[maybe_unused]] engine::Container& container) {
-    // pending: container.BindSingle<MainUIContextController>();
-    // pending: container.BindSingle<MainUIContext>();
+void BindScreens(engine::Container& container) {
+    container.BindSingle<MainUIContextController>();
+    container.BindSingle<MainUIContext>();
 
     // pending: container.BindInstance(FindInScene<MainUIModaleContextController>(container));
     // pending: container.BindSingle<MainUIModaleContext>();
 
     // pending: container.BindSingle<MainMenuUIContextController>();
-    // pending: container.BindSingle<MainMenuUIContext>();
+    container.BindSingle<MainMenuUIContext>();
 
     // pending: container.BindInstance(FindInScene<InGameUIContextController>(container));
-    // pending: container.BindSingle<InGameUIContext>();
+    container.BindSingle<InGameUIContext>();
 
     // pending: container.BindInstance(FindInScene<VehicleMenuUIContextController>(container));
-    // pending: container.BindSingle<VehicleMenuUIContext>();
+    container.BindSingle<VehicleMenuUIContext>();
 
     // pending: container.BindSingle<GameOverUIContextController>();
-    // pending: container.BindSingle<GameOverUIContext>();
+    container.BindSingle<GameOverUIContext>();
 
-    // pending: container.BindSingle<PauseUIContextController>();
-    // pending: container.BindSingle<PauseUIContext>();
+    container.BindSingle<PauseUIContextController>();
+    container.BindSingle<PauseUIContext>();
 
     // pending: container.BindInstance(FindInScene<PatientTabletUIContextController>(container));
-    // pending: container.BindSingle<PatientTabletUIContext>();
+    container.BindSingle<PatientTabletUIContext>();
 
     // pending: container.BindInstance(FindInScene<HeaderUIContextController>(container));
-    // pending: container.BindSingle<HeaderUIContext>();
+    container.BindSingle<HeaderUIContext>();
 
     // pending: container.BindInstance(FindInScene<StoreUIContextController>(container));
-    // pending: container.BindSingle<StoreUIContext>();
+    container.BindSingle<StoreUIContext>();
 
     // pending: container.BindInstance(FindInScene<ReanimationUIContextController>(container));
-    // pending: container.BindSingle<ReanimationUIContext>();
+    container.BindSingle<ReanimationUIContext>();
 
     // pending: container.BindSingle<TutorialUIContextController>();
-    // pending: container.BindSingle<TutorialUIContext>();
+    container.BindSingle<TutorialUIContext>();
 }
 
 void BindWindows([[maybe_unused]] engine::Container& container) {

@@ -4,7 +4,8 @@
 
 // pending includes: cameras
 
-// pending includes: screens
+#include "engine/binding/ContextHolder.h"
+#include "engine/ui/Canvas.h"
 
 namespace game {
 
@@ -13,8 +14,7 @@ void BindSceneObjects([[maybe_unused]] engine::Container& container) {
     // pending: container.BindAsIs(FindInScene<UICameraView>(container));
     // pending: container.BindAsIs(FindInScene<BackgroundCameraView>(container));
 
-    // pending:
-    // container.BindAsIs(container.Resolve<engine::Scene>().Require("Canvas").RequireComponent<engine::ContextHolder>());
+    container.BindAsIs(FindInScene<engine::Canvas>(container).Object().RequireComponent<engine::ContextHolder>());
 }
 
 } // namespace game

@@ -48,8 +48,8 @@ void Bindings::Bind(const ContextScope& scope) {
 template <class T, class Show>
 void Bindings::Follow(const DataNode& path, const ContextScope& scope, Show show) {
     auto& property = scope.Require<Property<T>>(path);
-    _connections.push_back(property.Changed.Listen([&property, show] { show(property()); }));
-    show(property());
+    _connections.push_back(property.Changed.Listen([&property, show] { show(property.Get()); }));
+    show(property.Get());
 }
 
 template <class T>
@@ -97,7 +97,7 @@ void Bindings::ConnectSlider(const DataNode& path, const ContextScope& scope) {
     auto& slider = Target<Slider>(path);
     auto& property = scope.Require<Property<float>>(path);
     Follow<float>(path, scope, std::bind_front(&Slider::SetValue, &slider));
-    _connections.push_back(slider.Moved.Listen([&property](float value) { property = value; }));
+    _connections.push_back(slider.Moved.Listen([&property](float value) { property.Set(value); }));
 }
 
 void Bindings::ConnectAnimator(const DataNode& parameters, const ContextScope& scope) {

@@ -9,7 +9,7 @@ void ContextHolder::Load(Fields& fields) {
     _path = fields.Take("Path");
 }
 
-void ContextHolder::SetContext(Context& context) {
+void ContextHolder::SetContext(DataContext& context) {
     _context = &context;
     if (const auto outer = ScopeAt(Object().Parent()))
         BindTree(Object(), *outer);
@@ -29,7 +29,7 @@ std::optional<ContextScope> ContextHolder::ScopeAt(const SceneObject* object) {
 void ContextHolder::BindTree(SceneObject& object, ContextScope scope) {
     if (auto* holder = object.GetComponent<ContextHolder>()) {
         if (holder->_path)
-            holder->_context = &scope.Require<Context>(*holder->_path);
+            holder->_context = &scope.Require<DataContext>(*holder->_path);
         if (!holder->_context)
             return;
         scope.Enter(*holder->_context);

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Context;
+class DataContext;
 class ContextScope;
 
 /// Gives its object and everything below it a context: the one that code hands it or, with the field "Path", one that
@@ -15,7 +15,7 @@ class ContextScope;
 class ContextHolder final : public Component {
 public:
     /// The context must live until it is replaced or the scene ends. A name that it lacks throws `AssetError`.
-    void SetContext(Context& context);
+    void SetContext(DataContext& context);
 
     void Load(Fields& fields) override;
 
@@ -25,7 +25,7 @@ private:
     static void BindTree(SceneObject& object, ContextScope scope);
 
     std::optional<DataNode> _path;
-    Context* _context = nullptr;
+    DataContext* _context = nullptr;
 };
 
 } // namespace engine

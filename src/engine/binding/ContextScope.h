@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "engine/binding/Context.h"
+#include "engine/binding/DataContext.h"
 
 namespace engine {
 
 /// The contexts that an object can bind to: that of the nearest holder first, then those of the holders above it.
 class ContextScope final {
 public:
-    void Enter(Context& context) { _contexts.push_back(&context); }
+    void Enter(DataContext& context) { _contexts.push_back(&context); }
 
     /// The member at `path`. Throws `AssetError`, blaming `place`, when there is none or it is no `T`.
     template <class T>
@@ -29,7 +29,7 @@ private:
     ContextMember& Find(std::string_view path, const DataNode& place) const;
     [[noreturn]] static void FailKind(std::string_view path, const DataNode& place);
 
-    std::vector<Context*> _contexts;
+    std::vector<DataContext*> _contexts;
 };
 
 /// A component that names members of a context.
@@ -41,5 +41,10 @@ public:
 protected:
     ~ContextUser() = default;
 };
+
+/// Keeps the name of a member as it stands, since it can only be checked against a context.
+inline void ReadValue(const DataNode& node, std::optional<DataNode>& name) {
+    name = node;
+}
 
 } // namespace engine

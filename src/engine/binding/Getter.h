@@ -24,7 +24,7 @@ protected:
     /// Writes the current value into the property.
     void Push() {
         if (_property)
-            *_property = Value();
+            _property->Set(Value());
     }
 
 private:

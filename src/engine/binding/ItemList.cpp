@@ -33,9 +33,10 @@ void ItemList::FollowCollection() {
         _rows[i].Holder->Object().SetActive(i < _collection->Count());
 }
 
-void ItemList::Assign(std::size_t index, std::shared_ptr<Context> item) {
+void ItemList::Assign(std::size_t index, std::shared_ptr<DataContext> item) {
     if (index == _rows.size()) {
-        SceneObject& row = GetEngine().Scene().Instantiate(_itemTemplate, "Item" + std::to_string(index), &Object(), false);
+        SceneObject& row =
+            GetEngine().Scene().Instantiate(_itemTemplate, "Item" + std::to_string(index), &Object(), false);
         _rows.push_back({&row.AddComponent<ContextHolder>(), nullptr});
     }
     if (_rows[index].Item == item)

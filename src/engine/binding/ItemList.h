@@ -22,11 +22,11 @@ public:
 private:
     struct Row {
         ContextHolder* Holder;
-        std::shared_ptr<Context> Item;
+        std::shared_ptr<DataContext> Item;
     };
 
     void FollowCollection();
-    void Assign(std::size_t index, std::shared_ptr<Context> item);
+    void Assign(std::size_t index, std::shared_ptr<DataContext> item);
 
     std::optional<DataNode> _path;
     Template _itemTemplate;

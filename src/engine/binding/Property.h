@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/Event.h"
-#include "engine/binding/Context.h"
+#include "engine/binding/DataContext.h"
 
 namespace engine {
 
@@ -18,22 +18,21 @@ public:
     Event<> Changed;
 };
 
-/// A named value of a context. `IsShow()` reads it; `IsShow = true` writes it and updates what is bound to it at once.
+/// A named value of a context. Setting it updates whatever is bound to it at once, and a tween can move it.
 template <class T>
 class Property final : public Observable {
 public:
-    Property(Context& owner, std::string_view name, T initial = {}) : _value(std::move(initial)) {
+    Property(DataContext& owner, std::string_view name, T initial = {}) : _value(std::move(initial)) {
         owner.Add(name, *this);
     }
 
-    const T& operator()() const { return _value; }
+    const T& Get() const { return _value; }
 
-    Property& operator=(T value) {
-        if (value != _value) {
-            _value = std::move(value);
-            Changed.Raise();
-        }
-        return *this;
+    void Set(T value) {
+        if (value == _value)
+            return;
+        _value = std::move(value);
+        Changed.Raise();
     }
 
     bool IsSet() const override { return _value != T{}; }

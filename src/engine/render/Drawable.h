@@ -17,9 +17,8 @@ public:
     int SortingOrder() const { return _order; }
     void SetSortingOrder(int order) { _order = order; }
     std::int64_t Serial() const { return _serial; }
-    /// While set, cameras pass it over, because something else (a canvas) calls `Draw` in its turn.
+    /// Cameras pass it over, because it lies below a `DrawableOwner`.
     bool IsDrawnByOwner() const { return _isDrawnByOwner; }
-    void SetDrawnByOwner(bool isDrawnByOwner) { _isDrawnByOwner = isDrawnByOwner; }
 
     /// May be called several times in a frame, or not at all: it must change nothing.
     virtual void Draw(Painter& painter) = 0;
@@ -27,11 +26,17 @@ public:
     void Load(Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnReparented() final { FindOwner(); }
 
 private:
+    void FindOwner();
+
     int _order = 0;
     std::int64_t _serial = 0;
     bool _isDrawnByOwner = false;
 };
+
+/// Draws the drawables below it by itself, in an order of its own.
+class DrawableOwner : public Drawable {};
 
 } // namespace engine

@@ -46,6 +46,8 @@ public:
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
+    /// Its object, or one above it, has got another parent or another place among its siblings.
+    virtual void OnReparented() {}
     /// Only for a component that has been awake.
     virtual void OnDestroy() {}
 

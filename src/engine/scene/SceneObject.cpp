@@ -32,6 +32,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
         if (parentScale.x != 0 && parentScale.y != 0 && parentScale.z != 0)
             _transform.SetLocalScale(scale / parentScale);
     }
+    AnnounceReparenting();
     RefreshActivity();
 }
 
@@ -39,6 +40,12 @@ void SceneObject::SetSiblingIndex(int index) {
     auto& siblings = _parent->_children;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    AnnounceReparenting();
+}
+
+void SceneObject::AnnounceReparenting() const {
+    for (Component* component : GetComponentsInChildren<Component>())
+        component->OnReparented();
 }
 
 SceneObject* SceneObject::Find(std::string_view path) {

@@ -110,6 +110,7 @@ private:
     Component& Attach(std::unique_ptr<Component> component, std::bitset<FrameHookCount> hooks);
     Component& AttachAndWake(std::unique_ptr<Component> component, std::bitset<FrameHookCount> hooks);
     void LinkTo(SceneObject* parent);
+    void AnnounceReparenting() const;
     void RefreshActivity();
     bool RefreshFlags();
     void RefreshComponents();

@@ -9,7 +9,7 @@ class TouchTarget;
 
 /// The root of a user interface: a rectangle of the screen's size, in screen units, that fills the view of the camera
 /// above it. It draws everything below it, particles and lines too, in the order of the tree: later objects on top.
-class Canvas final : public Drawable {
+class Canvas final : public DrawableOwner {
 public:
     Vec2 ScreenToWorld(Vec2 screen) const;
     Vec2 WorldToScreen(Vec2 world) const;

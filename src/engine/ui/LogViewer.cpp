@@ -23,14 +23,14 @@ void LogViewer::Record(LogLevel level, std::string_view message) {
 }
 
 void LogViewer::Update() {
-    if (!_context.IsOpen() || !std::exchange(_hasNewEntries, false))
+    if (!_context.IsOpen.Get() || !std::exchange(_hasNewEntries, false))
         return;
     _context.Lines.Clear();
     for (const auto& [level, message] : _entries) {
         LineContext& line = _context.Lines.Add();
-        line.Text = message;
-        line.IsWarning = level == LogLevel::Warning;
-        line.IsError = level == LogLevel::Error;
+        line.Text.Set(message);
+        line.IsWarning.Set(level == LogLevel::Warning);
+        line.IsError.Set(level == LogLevel::Error);
     }
 }
 

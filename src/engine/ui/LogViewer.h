@@ -25,15 +25,15 @@ private:
         std::string Message;
     };
 
-    struct LineContext final : Context {
+    struct LineContext final : DataContext {
         TextProperty Text{*this, "Text"};
         Property<bool> IsWarning{*this, "IsWarning"};
         Property<bool> IsError{*this, "IsError"};
     };
 
-    struct ViewerContext final : Context {
+    struct ViewerContext final : DataContext {
         ViewerContext() { AddCommand("OnClickToggle", &ViewerContext::OnClickToggle); }
-        void OnClickToggle() { IsOpen = !IsOpen(); }
+        void OnClickToggle() { IsOpen.Set(!IsOpen.Get()); }
 
         Property<bool> IsOpen{*this, "IsOpen"};
         Collection<LineContext> Lines{*this, "Lines"};

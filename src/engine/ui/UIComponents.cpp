@@ -17,7 +17,7 @@
 
 namespace engine {
 
-void RegisterUIComponents(ComponentRegistry& registry) {
+void AddUIComponents(ComponentRegistry& registry) {
     registry.Add<Canvas, CanvasGroup, Clip, RectTransform, LayoutGroup, Image, Text>();
     registry.Add<Button, Slider, ScrollArea, TouchBlocker>();
     registry.Add<ContextHolder, Bindings, ItemList, LogViewer>();

@@ -5,6 +5,6 @@ namespace engine {
 class ComponentRegistry;
 
 /// Makes the components of the user interface and of its bindings known to scene data.
-void RegisterUIComponents(ComponentRegistry& registry);
+void AddUIComponents(ComponentRegistry& registry);
 
 } // namespace engine

@@ -52,7 +52,9 @@ void Text::SetValue(const std::string& value) {
 std::string Text::Shown() const {
     if (_key.empty() && _format.empty())
         return _value;
-    return ReplaceAll(_key.empty() ? _format : GetEngine().Texts().Localize(_key), "{0}", _value);
+    std::string shown = _key.empty() ? _format : GetEngine().Texts().Localize(_key);
+    ReplaceAll(shown, "{0}", _value);
+    return shown;
 }
 
 void Text::Arrange() {

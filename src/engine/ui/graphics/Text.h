@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class DataNode;
+
 /// Shows its "Value", or the text of its "Key" in the current language. In that text, or in a "Format", the value
 /// stands for "{0}". It shrinks from "Size" to "MinSize" to fit its rectangle, and warns in the log if that fails.
 /// Further fields: "Color", "Outline" (a width), "OutlineColor", "Align", "Wraps", "LineSpacing" (ems), "Fit", and

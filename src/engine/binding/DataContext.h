@@ -10,7 +10,7 @@ namespace engine {
 
 /// The data and the commands of a screen, which scene data binds by name:
 ///
-///     class PauseContext final : public engine::Context {
+///     class PauseContext final : public engine::DataContext {
 ///     public:
 ///         PauseContext() { AddCommand("OnClickContinue", &PauseContext::OnClickContinue); }
 ///         void OnClickContinue();
@@ -19,7 +19,7 @@ namespace engine {
 ///     };
 ///
 /// Names are string literals.
-class Context : public ContextMember {
+class DataContext : public ContextMember {
 public:
     /// Follows a path such as "Header.TextScore" through nested contexts. Null when it leads nowhere.
     ContextMember* Find(std::string_view path) const;

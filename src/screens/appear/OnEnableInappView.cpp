@@ -1,0 +1,32 @@
+#include "screens/appear/OnEnableInappView.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
+
+namespace game {
+namespace {
+
+constexpr float ScaleOnEnable = 1.5f;
+constexpr float HalfTurn = 180;
+
+} // namespace
+
+void OnEnableInappView::Load(engine::Fields& fields) {
+    OnEnableView::Load(fields);
+    fields.Read("Ease", _ease);
+    fields.Read("ScaleDuration", _scaleDuration);
+    fields.Read("StartDelay", _startDelay);
+}
+
+engine::Tween OnEnableInappView::Appear(engine::Tweens& tweens) {
+    Transform().SetLocalScale(ScaleOnEnable);
+    Transform().SetLocalEulers({0, HalfTurn, 0});
+    const float turnDuration = FadeShare * _scaleDuration;
+    engine::Tween sequence = tweens.Sequence().SetUnscaled();
+    sequence.Insert(_startDelay, tweens.Scale(Transform(), 1, _scaleDuration).SetEase(_ease));
+    sequence.Insert(_startDelay, tweens.Rotate(Transform(), engine::Vec3(0), turnDuration).SetEase(engine::Ease::Linear));
+    InsertFadeIn(sequence, _startDelay, turnDuration);
+    return sequence;
+}
+
+} // namespace game
