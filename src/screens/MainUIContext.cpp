@@ -13,8 +13,20 @@
 
 namespace game {
 
-MainUIContext::MainUIContext(MainMenuUIContext& mainMenu, GameOverUIContext& gameOver, InGameUIContext& inGameMenu, PauseUIContext& pause, PatientTabletUIContext& patientTablet, HeaderUIContext& header, VehicleMenuUIContext& vehicleMenu, StoreUIContext& store, ReanimationUIContext& reanimation, TutorialUIContext& tutorial)
-    : MainMenuContext(mainMenu), GameOverContext(gameOver), InGameMenuContext(inGameMenu), PauseContext(pause), PatientTabletContext(patientTablet), HeaderContext(header), VehicleMenuContext(vehicleMenu), StoreContext(store), ReanimationContext(reanimation), TutorialContext(tutorial) {
+MainUIContext::MainUIContext(MainMenuUIContext& mainMenu, GameOverUIContext& gameOver, InGameUIContext& inGameMenu,
+                             PauseUIContext& pause, PatientTabletUIContext& patientTablet, HeaderUIContext& header,
+                             VehicleMenuUIContext& vehicleMenu, StoreUIContext& store,
+                             ReanimationUIContext& reanimation, TutorialUIContext& tutorial)
+    : MainMenuContext(mainMenu),
+      GameOverContext(gameOver),
+      InGameMenuContext(inGameMenu),
+      PauseContext(pause),
+      PatientTabletContext(patientTablet),
+      HeaderContext(header),
+      VehicleMenuContext(vehicleMenu),
+      StoreContext(store),
+      ReanimationContext(reanimation),
+      TutorialContext(tutorial) {
     Add("MainMenuContext", MainMenuContext);
     Add("GameOverContext", GameOverContext);
     Add("InGameMenuContext", InGameMenuContext);

@@ -18,7 +18,10 @@ class VehicleMenuUIContext;
 /// The root context, from which the scene reaches every screen by a path such as "PauseContext.IsShow".
 class MainUIContext final : public engine::DataContext {
 public:
-    MainUIContext(MainMenuUIContext& mainMenu, GameOverUIContext& gameOver, InGameUIContext& inGameMenu, PauseUIContext& pause, PatientTabletUIContext& patientTablet, HeaderUIContext& header, VehicleMenuUIContext& vehicleMenu, StoreUIContext& store, ReanimationUIContext& reanimation, TutorialUIContext& tutorial);
+    MainUIContext(MainMenuUIContext& mainMenu, GameOverUIContext& gameOver, InGameUIContext& inGameMenu,
+                  PauseUIContext& pause, PatientTabletUIContext& patientTablet, HeaderUIContext& header,
+                  VehicleMenuUIContext& vehicleMenu, StoreUIContext& store, ReanimationUIContext& reanimation,
+                  TutorialUIContext& tutorial);
 
     MainMenuUIContext& MainMenuContext;
     GameOverUIContext& GameOverContext;

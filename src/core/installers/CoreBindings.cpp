@@ -2,8 +2,6 @@
 
 #include "core/installers/CoreInstallerSettings.h"
 #include "core/installers/FindInScene.h"
-#include "engine/ui/Canvas.h"
-#include "screens/SpritesContainerView.h"
 #include "core/state/CoreStateController.h"
 #include "core/state/CoreStateData.h"
 #include "core/utils/AsyncProcessor.h"
@@ -12,6 +10,7 @@
 #include "core/utils/StringExtensions.h"
 #include "engine/base/Device.h"
 #include "engine/container/Container.h"
+#include "engine/ui/Canvas.h"
 #include "level/GameControllerSettings.h"
 #include "level/GameCountersData.h"
 #include "level/tutorial/TutorialData.h"
@@ -20,6 +19,7 @@
 #include "progress/language/LocalizationManager.h"
 #include "progress/levels/PlayerLevelsData.h"
 #include "progress/prefs/PrefsManager.h"
+#include "screens/SpritesContainerView.h"
 #include "screens/badges/MainMenuNotificationsData.h"
 #include "services/purchases/InappsData.h"
 #include "vehicle/health/DrainPlayerHpData.h"
@@ -46,7 +46,8 @@ namespace {
 void BindLogViewer(engine::Container& container) {
     const auto& settings = container.Resolve<CoreInstallerSettings>();
     if (settings.IsReportedEnabled && settings.ReportedObject)
-        container.Resolve<engine::Scene>().Instantiate(settings.ReportedObject, "LogViewer", &FindInScene<engine::Canvas>(container).Object());
+        container.Resolve<engine::Scene>().Instantiate(settings.ReportedObject, "LogViewer",
+                                                       &FindInScene<engine::Canvas>(container).Object());
 }
 
 void BindStoredLevels(engine::Container& container) {

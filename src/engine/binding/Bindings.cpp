@@ -103,7 +103,8 @@ void Bindings::ConnectSlider(const DataNode& path, const ContextScope& scope) {
 void Bindings::ConnectAnimator(const DataNode& parameters, const ContextScope& scope) {
     auto& animator = Target<Animator>(parameters);
     for (const DataNode& parameter : parameters.Entries())
-        FollowCondition(parameter, scope, [&animator, name = parameter.Key()](bool holds) { animator.SetBool(name, holds); });
+        FollowCondition(parameter, scope,
+                        [&animator, name = parameter.Key()](bool holds) { animator.SetBool(name, holds); });
 }
 
 void Bindings::FollowCondition(const DataNode& condition, const ContextScope& scope, std::function<void(bool)> show) {

@@ -20,7 +20,8 @@ void LayoutRebuilerView::OnEnable() {
     if (auto* element = Object().GetComponent<engine::RectTransform>())
         GetEngine().Routines().Start(*this, RebuildLayoutGroups(*element));
     else
-        GetEngine().Log().Error("LayoutRebuilderComponent. Trying to rebuild non-RectTransform object! name:  {}", Object().Name());
+        GetEngine().Log().Error("LayoutRebuilderComponent. Trying to rebuild non-RectTransform object! name:  {}",
+                                Object().Name());
 }
 
 } // namespace game

@@ -24,7 +24,8 @@ engine::Tween OnEnableCanvasGroupAlphaView::Appear(engine::Tweens& tweens) {
     engine::Tween sequence = tweens.Sequence().SetUnscaled();
     sequence.Insert(_startDelayDuration, tweens.Fade(group, _alphaTarget, _durationStartAlpha).SetEase(_ease));
     if (_isFadeOut)
-        sequence.AppendInterval(2 * _durationShow).Append(tweens.Fade(group, _alphaOnEnable, _durationFadeOut).SetEase(_ease));
+        sequence.AppendInterval(2 * _durationShow)
+            .Append(tweens.Fade(group, _alphaOnEnable, _durationFadeOut).SetEase(_ease));
     return sequence;
 }
 

@@ -24,7 +24,8 @@ engine::Tween OnEnableInappView::Appear(engine::Tweens& tweens) {
     const float turnDuration = FadeShare * _scaleDuration;
     engine::Tween sequence = tweens.Sequence().SetUnscaled();
     sequence.Insert(_startDelay, tweens.Scale(Transform(), 1, _scaleDuration).SetEase(_ease));
-    sequence.Insert(_startDelay, tweens.Rotate(Transform(), engine::Vec3(0), turnDuration).SetEase(engine::Ease::Linear));
+    sequence.Insert(_startDelay,
+                    tweens.Rotate(Transform(), engine::Vec3(0), turnDuration).SetEase(engine::Ease::Linear));
     InsertFadeIn(sequence, _startDelay, turnDuration);
     return sequence;
 }

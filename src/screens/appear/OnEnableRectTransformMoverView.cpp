@@ -21,7 +21,10 @@ engine::Tween OnEnableRectTransformMoverView::Appear(engine::Tweens& tweens) {
     const auto place = [&rect](engine::Vec2 position) { rect.SetAnchoredPosition(position); };
     if (_isChangePositionOnEnable)
         place(_positionOnEnable);
-    return tweens.FromTo(_positionOnEnable, _targetPosition, _durationMove, place).SetEase(_ease).SetDelay(_startAnimationDelay).SetUnscaled();
+    return tweens.FromTo(_positionOnEnable, _targetPosition, _durationMove, place)
+        .SetEase(_ease)
+        .SetDelay(_startAnimationDelay)
+        .SetUnscaled();
 }
 
 } // namespace game

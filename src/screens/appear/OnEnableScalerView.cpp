@@ -24,7 +24,9 @@ void OnEnableScalerView::Load(engine::Fields& fields) {
 
 engine::Tween OnEnableScalerView::Appear(engine::Tweens& tweens) {
     Transform().SetLocalScale(_startScale);
-    engine::Tween tween = _isLoop || _isPunchScale ? tweens.PunchScale(Transform(), _targetScale, _scaleDuration, OneSwing) : tweens.Scale(Transform(), _targetScale, _scaleDuration);
+    engine::Tween tween = _isLoop || _isPunchScale
+                              ? tweens.PunchScale(Transform(), _targetScale, _scaleDuration, OneSwing)
+                              : tweens.Scale(Transform(), _targetScale, _scaleDuration);
     if (_isLoop)
         return tween.SetLoops(engine::Tween::Forever).SetDelay(LoopDelay).SetUnscaled();
     return tween.SetEase(_ease).SetDelay(_startDelay).SetUnscaled();

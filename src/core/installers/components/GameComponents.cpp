@@ -1,12 +1,14 @@
 #include "core/installers/components/GameComponents.h"
 
 #include "core/DontDestroy.h"
+#include "core/installers/components/ScreenComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace game {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Add<DontDestroy>();
+    RegisterScreenComponents(registry);
 }
 
 } // namespace game

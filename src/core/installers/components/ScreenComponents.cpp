@@ -18,7 +18,8 @@ namespace game {
 void RegisterScreenComponents(engine::ComponentRegistry& registry) {
     registry.Add<SpritesContainerView>();
     registry.Add<UISizeGetter, AnchoredPositionGetter, RectTransformToWorldProvider>();
-    registry.Add<OnEnableCanvasGroupAlphaView, OnEnableInappView, OnEnableParticlesPlayView, OnEnableRectTransformMoverView, OnEnableScalerView, OnEnableStampView, LayoutRebuilerView>();
+    registry.Add<OnEnableCanvasGroupAlphaView, OnEnableInappView, OnEnableParticlesPlayView,
+                 OnEnableRectTransformMoverView, OnEnableScalerView, OnEnableStampView, LayoutRebuilerView>();
 }
 
 } // namespace game

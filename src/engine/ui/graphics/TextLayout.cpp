@@ -10,7 +10,9 @@ constexpr float ShrinkStep = 1;
 /// Forgives rounding, so that a text fits the box that was fitted to it.
 constexpr float Tolerance = 0.01f;
 
-bool IsDigit(char32_t character) { return character >= U'0' && character <= U'9'; }
+bool IsDigit(char32_t character) {
+    return character >= U'0' && character <= U'9';
+}
 
 /// The space in "1 000" groups digits and holds the number together.
 bool IsBreakAt(const std::u32string& text, size_t index) {
@@ -29,7 +31,9 @@ void TextLayout::Shape(std::u32string text, const Options& options, Vec2 room) {
     }
 }
 
-bool TextLayout::Fits(Vec2 room) const { return _extent.x <= room.x + Tolerance && _extent.y <= room.y + Tolerance; }
+bool TextLayout::Fits(Vec2 room) const {
+    return _extent.x <= room.x + Tolerance && _extent.y <= room.y + Tolerance;
+}
 
 void TextLayout::BreakLines(float maxWidth) {
     _lines.clear();
