@@ -25,7 +25,6 @@ public:
     void Shape(std::u32string text, const Options& options, Vec2 room);
 
     float FontSize() const { return _size; }
-    int LineCount() const { return static_cast<int>(_lines.size()); }
     /// What the lines take: the widest one by their joint height.
     Vec2 Extent() const { return _extent; }
     bool Fits(Vec2 room) const;
