@@ -35,7 +35,7 @@
 
 // pending includes: services
 
-// pending includes: sound
+#include "services/sound/SoundManager.h"
 
 // pending includes: screens
 
@@ -82,7 +82,7 @@ void BindCoreServices(engine::Container& container) {
     // pending: container.BindSingle<AnalyticsDispatcher>();
     // pending: container.BindSingle<AnalyticsController>();
 
-    // pending: container.BindSingle<SoundManager>();
+    container.BindSingle<SoundManager>();
 
     // pending: container.BindSingle<PlayerHpDrainStateController>();
 

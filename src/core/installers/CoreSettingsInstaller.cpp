@@ -8,6 +8,7 @@
 #include "level/GameControllerSettings.h"
 #include "level/pools/PoolControllerSettings.h"
 #include "road/RoadControllerSettings.h"
+#include "services/ServicesSettings.h"
 #include "services/achievements/AchievementsControllerSettings.h"
 #include "services/purchases/PurchaserMobileControllerSettings.h"
 #include "vehicle/PlayerControllerSettings.h"
@@ -28,6 +29,7 @@ void CoreSettingsInstaller::InstallBindings() {
     Bind<AchievementsControllerSettings>("settings/achievements");
     Bind<PurchaserMobileControllerSettings>("settings/purchases");
     Bind<PoolControllerSettings>("settings/pools");
+    Bind<ServicesSettings>("settings/services");
 }
 
 } // namespace game

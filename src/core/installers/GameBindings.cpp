@@ -30,7 +30,7 @@
 
 // pending includes: world
 
-// pending includes: achievements
+#include "services/achievements/AchievementsController.h"
 
 // pending includes: badges
 
@@ -76,7 +76,7 @@ void BindRunServices(engine::Container& container) {
 
     // pending: container.BindSingle<GameSpawnEntitiesController>();
 
-    // pending: container.BindSingle<AchievementsController>();
+    container.BindSingle<AchievementsController>();
 
     // pending: container.BindSingle<MainMenuNotificationsController>();
 

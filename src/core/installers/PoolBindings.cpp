@@ -3,7 +3,7 @@
 #include "core/installers/PoolBinder.h"
 #include "road/RoadControllerSettings.h"
 
-// pending includes: achievements
+#include "services/achievements/AchievementEntityPool.h"
 
 // pending includes: header
 
@@ -87,7 +87,7 @@ void BindEffectPools([[maybe_unused]] PoolBinder& pools) {
 
 void BindPools(engine::Container& container) {
     PoolBinder pools(container);
-    // pending: container.BindSingle<AchievementEntityData::Pool>();
+    container.BindSingle<AchievementEntityData::Pool>();
 
     // pending: pools.Bind<HeaderProgressDiseaseItemView::Pool>(PoolItemType::UIHeaderProgressDiseaseItem);
     BindFallingRoadPools(pools, container.Resolve<RoadControllerSettings>());

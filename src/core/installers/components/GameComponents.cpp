@@ -2,6 +2,7 @@
 
 #include "core/DontDestroy.h"
 #include "core/installers/components/ScreenComponents.h"
+#include "core/installers/components/ServiceComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace game {
@@ -9,6 +10,7 @@ namespace game {
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Add<DontDestroy>();
     RegisterScreenComponents(registry);
+    // pending, until the physics links: RegisterServiceComponents(registry);
 }
 
 } // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+enum class AlertButton { Negative, Neutral, Positive };
+
+/// Texts in the player's language. A button without a caption is left out.
+struct Alert {
+    std::string Title;
+    std::string Message;
+    std::string Negative;
+    std::string Neutral;
+    std::string Positive;
+};
+
+/// The platform's own dialogs, shown over the game.
+class AlertDialogs {
+public:
+    virtual ~AlertDialogs() = default;
+
+    /// Calls back in a later frame, or never when the dialog is closed without one of its buttons.
+    virtual void Show(const Alert& alert, std::function<void(AlertButton)> onAnswer) = 0;
+};
+
+} // namespace platform

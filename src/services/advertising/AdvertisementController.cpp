@@ -1,0 +1,48 @@
+#include "services/advertising/AdvertisementController.h"
+
+#include "core/installers/CoreInstallerSettings.h"
+#include "core/signals/ServiceSignals.h"
+#include "core/utils/AsyncProcessor.h"
+#include "core/utils/Utils.h"
+#include "platform/Advertising.h"
+#include "services/ServicesSettings.h"
+
+namespace game {
+
+AdvertisementController::AdvertisementController(engine::SignalBus& signalBus, AsyncProcessor& asyncProcessor,
+                                                 const CoreInstallerSettings& coreSettings,
+                                                 const ServicesSettings& servicesSettings,
+                                                 platform::Advertising& advertising)
+    : _signalBus(signalBus),
+      _asyncProcessor(asyncProcessor),
+      _coreSettings(coreSettings),
+      _servicesSettings(servicesSettings),
+      _advertising(advertising) {
+    if (advertising.IsSupported()) {
+        _subscriptions.Add<SignalMenuClickRewardVideo>(
+            signalBus, [this](const auto& signal) { OnClickRewardVideo(signal.RewardVideoType); });
+    }
+}
+
+void AdvertisementController::Initialize() {
+    if (_advertising.IsSupported() && !_advertising.IsInitialized())
+        _advertising.Initialize(_servicesSettings.AdvertisingGameId, _coreSettings.IsAdvertisementTestMode);
+}
+
+bool AdvertisementController::IsRewardedVideoReady() const {
+    return _advertising.IsInitialized() && _advertising.IsReady(REWARDED_PLACEMENT_ID);
+}
+
+void AdvertisementController::OnClickRewardVideo(RewardVideoType videoType) {
+    if (_advertising.Show(REWARDED_PLACEMENT_ID, [this](platform::ShowResult result) { OnRewardedAdFinished(result); }))
+        _currentRewardVideoType = videoType;
+}
+
+void AdvertisementController::OnRewardedAdFinished(platform::ShowResult result) {
+    const bool isSuccess = result == platform::ShowResult::Finished;
+    _asyncProcessor.StartRoutine(Utils::WaitForFrame([this, isSuccess] {
+        _signalBus.Publish(SignalCoreRewardedVideoFinished{isSuccess, _currentRewardVideoType});
+    }));
+}
+
+} // namespace game
