@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "level/GameControllerSettings.h"
 #include "level/GameCountersData.h"
+#include "level/pools/PoolController.h"
 #include "level/tutorial/TutorialData.h"
 #include "progress/PlayerData.h"
 #include "progress/PlayerDataController.h"
@@ -23,6 +24,7 @@
 #include "screens/badges/MainMenuNotificationsData.h"
 #include "services/purchases/InappsData.h"
 #include "vehicle/health/DrainPlayerHpData.h"
+#include "vehicle/health/PlayerHpDrainStateController.h"
 #include "vehicle/status/PlayerStatusesListData.h"
 
 #include "core/input/InputController.h"
@@ -71,7 +73,7 @@ void BindCoreServices(engine::Container& container) {
     container.BindSingle<LocalizationManager>();
     // pending: container.BindSingle<CoreStateController>();
 
-    // pending: container.BindSingle<PoolController>();
+    container.BindSingle<PoolController>();
 
     // pending: container.BindSingle<PurchaserMobileController>();
 
@@ -84,7 +86,7 @@ void BindCoreServices(engine::Container& container) {
 
     container.BindSingle<SoundManager>();
 
-    // pending: container.BindSingle<PlayerHpDrainStateController>();
+    container.BindSingle<PlayerHpDrainStateController>();
 
     // pending: container.BindSingle<AdvertisementController>();
 

@@ -7,6 +7,26 @@
 #include "engine/base/Log.h"
 #include "entities/EventSystems.h"
 #include "entities/IdHandler.h"
+#include "level/systems/effects/BoosterAreaEffectUpdateSystem.h"
+#include "level/systems/effects/EffectDestroyApplySystem.h"
+#include "level/systems/effects/EffectDestroySystem.h"
+#include "level/systems/effects/MultiDestroySystem.h"
+#include "level/systems/effects/PlayerImpactDestroyApplySystem.h"
+#include "level/systems/magnet/ItemsMagnetActivateSystem.h"
+#include "level/systems/magnet/ItemsMagnetAffectedCleanupSystem.h"
+#include "level/systems/magnet/ItemsMagnetEffectUpdateSystem.h"
+#include "level/systems/magnet/ItemsMagnetResetApplySystem.h"
+#include "level/systems/magnet/ItemsMagnetResetSystem.h"
+#include "level/systems/movement/ChasePlayerSystem.h"
+#include "level/systems/movement/MoveSystem.h"
+#include "level/systems/movement/RotateSystem.h"
+#include "level/systems/player/PlayerBoostAreaActivateSystem.h"
+#include "level/systems/run/ElapsedDurationEndSystem.h"
+#include "level/systems/run/ElapsedDurationUpdateSystem.h"
+#include "level/systems/run/GameEventsDestroyApplySystem.h"
+#include "level/systems/run/GameStartCountersResetSystem.h"
+#include "level/systems/run/PathogensEradicatedCounterSystem.h"
+#include "level/systems/run/ResetPlayerApplySystem.h"
 
 namespace game {
 namespace {
@@ -61,21 +81,56 @@ void CoreEcsInstaller::BindSystems() {
     BindPlayerSystems();
     BindGenericAfterPlayerSystems();
     BindEffectsSystems();
+    BindExecuteSystem<MultiDestroySystem>(_container);
     BindCleanupSystems();
 }
 
-void CoreEcsInstaller::BindGameSystems() {}
+void CoreEcsInstaller::BindGameSystems() {
+    BindExecuteSystem<GameStartCountersResetSystem>(_container);
+    BindExecuteSystem<ResetPlayerApplySystem>(_container);
+    BindExecuteSystem<GameEventsDestroyApplySystem>(_container);
+    BindExecuteSystem<PathogensEradicatedCounterSystem>(_container);
+    // pending: BindExecuteSystem<LevelCompleteSystem>(_container);
+}
 
-void CoreEcsInstaller::BindBonusSystems() {}
+void CoreEcsInstaller::BindBonusSystems() {
+    BindExecuteSystem<ItemsMagnetActivateSystem>(_container);
+    // pending: BindExecuteSystem<ItemsMagnetAffectApplySystem>(_container);
+    // pending: BindExecuteSystem<ItemsMagnetAffectedMoveSystem>(_container);
+    BindExecuteSystem<ItemsMagnetResetApplySystem>(_container);
+    BindExecuteSystem<ItemsMagnetResetSystem>(_container);
+}
 
-void CoreEcsInstaller::BindGenericBeforePlayerSystems() {}
+void CoreEcsInstaller::BindGenericBeforePlayerSystems() {
+    BindPreExecuteSystem<ElapsedDurationUpdateSystem>(_container);
+    BindPreExecuteSystem<ElapsedDurationEndSystem>(_container);
+    BindExecuteSystem<MoveSystem>(_container);
+    BindExecuteSystem<RotateSystem>(_container);
+}
 
-void CoreEcsInstaller::BindPlayerSystems() {}
+void CoreEcsInstaller::BindPlayerSystems() {
+    // pending: BindExecuteSystem<PlayerMoveCorrectSystem>(_container);
+    BindExecuteSystem<PlayerBoostAreaActivateSystem>(_container);
+    // pending: BindExecuteSystem<PlayerLevelCompleteStartMoveSystem>(_container);
+    // pending: BindExecuteSystem<PlayerSimulateRigidbodyStateSystem>(_container);
+    // pending: BindExecuteSystem<PlayerBodySyncSystem>(_container);
+}
 
-void CoreEcsInstaller::BindGenericAfterPlayerSystems() {}
+void CoreEcsInstaller::BindGenericAfterPlayerSystems() {
+    BindExecuteSystem<ChasePlayerSystem>(_container);
+}
 
-void CoreEcsInstaller::BindEffectsSystems() {}
+void CoreEcsInstaller::BindEffectsSystems() {
+    // pending: BindExecuteSystem<DiseaseImpactCountEffectSpawnSystem>(_container);
+    BindExecuteSystem<EffectDestroyApplySystem>(_container);
+    BindExecuteSystem<EffectDestroySystem>(_container);
+    BindExecuteSystem<ItemsMagnetEffectUpdateSystem>(_container);
+    BindExecuteSystem<BoosterAreaEffectUpdateSystem>(_container);
+    BindExecuteSystem<PlayerImpactDestroyApplySystem>(_container);
+}
 
-void CoreEcsInstaller::BindCleanupSystems() {}
+void CoreEcsInstaller::BindCleanupSystems() {
+    BindExecuteSystem<ItemsMagnetAffectedCleanupSystem>(_container);
+}
 
 } // namespace game

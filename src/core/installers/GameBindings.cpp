@@ -26,7 +26,10 @@
 
 // pending includes: vehicle
 
-// pending includes: speed and flasher
+#include "vehicle/flasher/PlayerFlasherController.h"
+#include "vehicle/flasher/PlayerFlasherStateController.h"
+#include "vehicle/speed/PlayerSpeedController.h"
+#include "vehicle/status/PlayerStateController.h"
 
 // pending includes: world
 
@@ -57,10 +60,10 @@ void BindRunServices(engine::Container& container) {
 
     // pending: container.BindSingle<PlayerController>();
 
-    // pending: container.BindSingle<PlayerSpeedController>();
-    // pending: container.BindSingle<PlayerStateController>();
-    // pending: container.BindSingle<PlayerFlasherStateController>();
-    // pending: container.BindSingle<PlayerFlasherController>();
+    container.BindSingle<PlayerSpeedController>();
+    container.BindSingle<PlayerStateController>();
+    container.BindSingle<PlayerFlasherStateController>();
+    container.BindSingle<PlayerFlasherController>();
 
     // pending: container.BindSingle<HospitaController>();
 

@@ -5,6 +5,8 @@
 #include "engine/container/Container.h"
 #include "engine/container/ObjectPool.h"
 #include "level/pools/PoolControllerSettings.h"
+#include "level/pools/ViewPools.h"
+#include "world/IViewPool.h"
 
 namespace game {
 
@@ -12,7 +14,7 @@ namespace game {
 /// A creation hook, `void(engine::Container&, View&)`, runs once for each copy as it is made.
 class PoolBinder final {
 public:
-    explicit PoolBinder(engine::Container& container) : _container(container) {}
+    explicit PoolBinder(engine::Container& container) : _container(container) { container.BindValue(ViewPools()); }
 
     /// With the template and size that the pool settings give for the kind, under an object named after it.
     template <class Pool, class... Hook>
@@ -20,6 +22,10 @@ public:
         const auto& settings = _container.Resolve<PoolControllerSettings>();
         const std::string groupName = fmt::format("{}Pool", engine::EnumName(kind));
         Bind<Pool>({settings.GetTemplateObject(kind), settings.GetInitCount(kind), groupName}, hook...);
+        if constexpr (std::is_base_of_v<IViewPool, Pool>)
+            _container.Resolve<ViewPools>().ByKind[kind] = [&container = _container]() -> IViewPool& {
+                return container.Resolve<Pool>();
+            };
     }
 
     template <class Pool, class... Hook>

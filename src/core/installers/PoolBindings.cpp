@@ -1,6 +1,7 @@
 #include "core/installers/PoolBindings.h"
 
 #include "core/installers/PoolBinder.h"
+#include "core/installers/PoolEntityHooks.h"
 #include "road/RoadControllerSettings.h"
 
 #include "services/achievements/AchievementEntityPool.h"
@@ -15,7 +16,10 @@
 
 // pending includes: items and bonuses
 
-// pending includes: effects
+#include "world/effects/BoosterAreaEffectView.h"
+#include "world/effects/ItemsMagnetAureEffectView.h"
+#include "world/effects/ObstacleHammerButtonImpactEffectView.h"
+#include "world/effects/ObstacleSyringeImpactEffectView.h"
 
 namespace game {
 
@@ -66,21 +70,21 @@ void BindPickupPools([[maybe_unused]] PoolBinder& pools) {
     // pending: pools.Bind<BonusItemsMagnetView::Pool>(PoolItemType::BonusItemsMagnet, InitBonusEntity);
 }
 
-void BindEffectPools([[maybe_unused]] PoolBinder& pools) {
+void BindEffectPools(PoolBinder& pools) {
     // pending: pools.Bind<DiseaseImpactEffectView::Pool>(PoolItemType::FXDiseaseImpactSmoke);
     // pending: pools.Bind<DiseaseActionEffectView::Pool>(PoolItemType::FXDiseaseAction);
 
-    // pending: pools.Bind<ObstacleSyringeImpactEffectView::Pool>(PoolItemType::FXObstacleSyringeImpact);
+    pools.Bind<ObstacleSyringeImpactEffectView::Pool>(PoolItemType::FXObstacleSyringeImpact);
 
     // pending: pools.Bind<ItemTabletImpactEffectView::Pool>(PoolItemType::FXItemTabletImpact);
 
     // pending: pools.Bind<DiseaseImpactCountEffectView::Pool>(PoolItemType::FXDiseaseImpactCount);
 
-    // pending: pools.Bind<ItemsMagnetAureEffectView::Pool>(PoolItemType::FXItemsMagnetAura, InitItemsMagnetAuraEntity);
+    pools.Bind<ItemsMagnetAureEffectView::Pool>(PoolItemType::FXItemsMagnetAura, InitItemsMagnetAuraEntity);
 
-    // pending: pools.Bind<BoosterAreaEffectView::Pool>(PoolItemType::FXBoosterArea, InitBoosterAreaEffectEntity);
+    pools.Bind<BoosterAreaEffectView::Pool>(PoolItemType::FXBoosterArea, InitBoosterAreaEffectEntity);
 
-    // pending: pools.Bind<ObstacleHammerButtonImpactEffectView::Pool>(PoolItemType::FXObstacleHammerButtonImpact);
+    pools.Bind<ObstacleHammerButtonImpactEffectView::Pool>(PoolItemType::FXObstacleHammerButtonImpact);
 }
 
 } // namespace

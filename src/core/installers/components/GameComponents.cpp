@@ -1,6 +1,7 @@
 #include "core/installers/components/GameComponents.h"
 
 #include "core/DontDestroy.h"
+#include "core/installers/components/EffectComponents.h"
 #include "core/installers/components/ScreenComponents.h"
 #include "core/installers/components/ServiceComponents.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -9,6 +10,7 @@ namespace game {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Add<DontDestroy>();
+    RegisterEffectComponents(registry);
     RegisterScreenComponents(registry);
     // pending, until the physics links: RegisterServiceComponents(registry);
 }

@@ -1,0 +1,24 @@
+#include "core/installers/components/EffectComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "world/bonuses/BonusItemsMagnetView.h"
+#include "world/boosters/SpeedBoostAreaView.h"
+#include "world/effects/BoosterAreaEffectView.h"
+#include "world/effects/FadeShakerPosterizeView.h"
+#include "world/effects/ItemsMagnetAureEffectView.h"
+#include "world/effects/ObstacleHammerButtonImpactEffectView.h"
+#include "world/effects/ObstacleSyringeImpactEffectView.h"
+
+namespace game {
+
+void RegisterEffectComponents(engine::ComponentRegistry& registry) {
+    registry.Add<BonusItemsMagnetView>();
+    registry.Add<BoosterAreaEffectView>();
+    registry.Add<FadeShakerPosterizeView>();
+    registry.Add<ItemsMagnetAureEffectView>();
+    registry.Add<ObstacleHammerButtonImpactEffectView>();
+    registry.Add<ObstacleSyringeImpactEffectView>();
+    registry.Add<SpeedBoostAreaView>();
+}
+
+} // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/container/Lifecycle.h"
+#include "engine/ecs/Group.h"
+#include "engine/signals/Subscriptions.h"
+#include "level/pools/PoolTabletsTemplateType.h"
+#include "level/spawn/SpawnEntityType.h"
+
+namespace engine {
+class Log;
+class Random;
+class Tweens;
+} // namespace engine
+
+namespace game {
+
+class Contexts;
+class ItemEntity;
+class ItemTabletsTemplateView;
+class View;
+struct GameComplexityStateData;
+struct ViewPools;
+
+/// Where a run gets its world objects: single views from their pools, bursts of rewards, and formations of tablets.
+class PoolController final : public engine::Disposable {
+public:
+    PoolController(engine::SignalBus& signalBus, const ViewPools& pools, const GameComplexityStateData& stageData,
+                   Contexts& contexts, engine::Tweens& tweens, engine::Random& random, engine::Log& log);
+
+    void Dispose() override { _subscriptions.Clear(); }
+
+    /// Null for `Nothing`; null and an error in the log for a type that has no pool.
+    View* SpawnView(SpawnEntityType type, engine::Vec3 point);
+    /// The stage's count of panaceas pop up near `pos` and fly to their counter.
+    void SpawnPanacea(engine::Vec3 pos);
+    /// The same for tablets; `durationFactor` stretches the time over which they pop up.
+    void SpawnTablets(engine::Vec3 pos, int count, float durationFactor);
+    /// Switches on a free formation that suits the distance, in metres. Null when all are in use.
+    ItemTabletsTemplateView* PoolTabletsTemplate(int moveScore);
+
+private:
+    void PlaceItemEntity(const View& view, engine::Vec3 point);
+
+    const ViewPools& _pools;
+    const GameComplexityStateData& _stageData;
+    engine::Group<ItemEntity>& _items;
+    engine::Tweens& _tweens;
+    engine::Random& _random;
+    engine::Log& _log;
+    engine::Subscriptions _subscriptions;
+};
+
+} // namespace game
