@@ -8,6 +8,9 @@
 #include "engine/data/Fields.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/colliders/Collider.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
 #include "engine/routine/Routines.h"
@@ -22,6 +25,14 @@
 #include "engine/ui/UserInterface.h"
 
 namespace engine {
+namespace {
+
+std::optional<ParticleCollision> CastParticleRay(Physics& physics, Vec2 from, Vec2 to, LayerMask layers) {
+    const auto hit = physics.Raycast(from, to - from, glm::distance(from, to), layers);
+    return hit ? std::optional(ParticleCollision{hit->Point, hit->Normal, &hit->Collider.Object()}) : std::nullopt;
+}
+
+} // namespace
 
 /// In the order in which they depend on each other. The scene comes last: its components use all the rest.
 struct Engine::Systems {
@@ -37,6 +48,7 @@ struct Engine::Systems {
     engine::Layers Layers;
     ComponentRegistry Components;
     engine::Renderer Renderer{Assets, Options.Device.ScreenSize};
+    engine::Physics Physics;
     engine::Input Input;
     engine::Gestures Gestures{Options.Device.ScreenUnitsPerInch};
     UserInterface UI;
@@ -56,6 +68,9 @@ Engine::Engine(EngineOptions options) : _systems(new Systems{*this, std::move(op
     Layers().Load(Data("settings/layers"));
     AddRenderComponents(Components());
     AddUIComponents(Components());
+    AddPhysicsComponents(Components());
+    Physics().Configure(Data("settings/physics").As<PhysicsSettings>());
+    Renderer().ParticleRays = std::bind_front(CastParticleRay, std::ref(Physics()));
     ReadValue(Data("audio/audio"), Audio());
 }
 
@@ -83,6 +98,7 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {
 
     while (Clock().NextPhysicsStep())
         RunPhysicsStep();
+    Physics().ShowBodies(Clock().TimeSincePhysicsStep());
 
     Gestures().Update(Input().Touches(), Clock().UnscaledDeltaTime());
     lifecycle.Tick();
@@ -108,9 +124,11 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {
 }
 
 void Engine::RunPhysicsStep() {
+    Physics().BeginStep();
     Container().Lifecycle().FixedTick();
     Scene().Run(FrameHook::FixedUpdate);
     Tweens().FixedUpdate();
+    Physics().Step();
 }
 
 void Engine::LoadScene() {
@@ -143,7 +161,7 @@ void Engine::UnloadScene() {
 void Engine::BindSystems() {
     const auto bind = [this](auto&... systems) { (Container().BindAsIs(systems), ...); };
     bind(*this, Device(), Log(), Clock(), Random(), Assets(), Layers(), Scene(), Routines(), *_systems->Signals);
-    bind(Tweens());
+    bind(Tweens(), Physics());
     bind(Renderer(), Renderer().Sprites(), UI());
     bind(Storage(), Storage().Preferences(), Storage().SignedPreferences(), Texts());
     bind(Input(), Gestures(), Audio());
@@ -168,6 +186,7 @@ Layers& Engine::Layers() { return _systems->Layers; }
 ComponentRegistry& Engine::Components() { return _systems->Components; }
 Renderer& Engine::Renderer() { return _systems->Renderer; }
 UserInterface& Engine::UI() { return _systems->UI; }
+Physics& Engine::Physics() { return _systems->Physics; }
 Input& Engine::Input() { return _systems->Input; }
 Gestures& Engine::Gestures() { return _systems->Gestures; }
 Routines& Engine::Routines() { return _systems->Routines; }

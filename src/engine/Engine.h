@@ -19,6 +19,7 @@ class DataNode;
 class Gestures;
 class Input;
 class Layers;
+class Physics;
 class Random;
 class Renderer;
 class Routines;
@@ -71,6 +72,7 @@ public:
     engine::Layers& Layers();
     ComponentRegistry& Components();
     engine::Renderer& Renderer();
+    engine::Physics& Physics();
     engine::Input& Input();
     engine::Gestures& Gestures();
     UserInterface& UI();

@@ -64,6 +64,7 @@ public:
 
 private:
     void Solve();
+    void WriteTransforms(float secondsAhead);
 
     PhysicsSettings _settings;
     std::unique_ptr<b2ContactFilter> _filter;
@@ -73,7 +74,7 @@ private:
     std::vector<Joint*> _joints;
     std::vector<LiftGuard*> _guards;
     ContactTracker _contacts{_settings};
-    bool _areBodiesShownAhead = false;
+    float _shownAhead = 0;
 };
 
 } // namespace engine

@@ -34,7 +34,6 @@ public:
     float Mass() const { return _mass; }
     /// In its own axes. Unless set, it is the centre of its colliders.
     void SetCenterOfMass(Vec2 center);
-    Vec2 WorldCenterOfMass();
     void SetGravityScale(float scale) { _gravityScale = scale; }
     /// The share of the spin that is lost in a second.
     float AngularDrag() const { return _angularDrag; }
@@ -58,9 +57,9 @@ public:
     /// Takes away both velocities, and the forces and moves that wait for the next step.
     void Stop();
 
-    /// Forces and torques act during the next step.
-    void AddForce(Vec2 force) { _force += force; }
-    void AddTorque(float torque) { _torque += torque; }
+    /// Forces and torques act during the next step, and are lost on a body that is not simulated.
+    void AddForce(Vec2 force) { _force += _isSimulated ? force : Vec2(0); }
+    void AddTorque(float torque) { _torque += _isSimulated ? torque : 0; }
     void AddImpulse(Vec2 impulse);
     void AddTorqueImpulse(float impulse);
 
@@ -79,6 +78,8 @@ private:
     friend class Physics;
 
     void RefreshPresence();
+    void Enter();
+    void Leave();
     void TakeOverTransform();
     void NoteTransform();
     void UpdateMass();

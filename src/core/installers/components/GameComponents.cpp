@@ -5,6 +5,9 @@
 #include "core/installers/components/ScreenComponents.h"
 #include "core/installers/components/ServiceComponents.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "world/relays/ViewCollisionDetect.h"
+#include "world/relays/ViewTriggerDetect.h"
+#include "world/relays/ViewVisibleDetect.h"
 
 namespace game {
 
@@ -13,6 +16,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterEffectComponents(registry);
     RegisterScreenComponents(registry);
     // pending, until the physics links: RegisterServiceComponents(registry);
+    registry.Add<ViewCollisionDetect, ViewTriggerDetect, ViewVisibleDetect>();
 }
 
 } // namespace game

@@ -58,12 +58,18 @@ private:
     friend class Physics;
     friend class RigidBody;
 
+    struct Listener {
+        Component* Source;
+        ContactListener* Hooks;
+    };
+
     /// Brings the shapes and the solver up to date with the transform, and returns the shapes.
     const ShapeSet& Refresh();
-    void Rebuild();
+    void Follow();
+    void Rebuild(const Placement& placement);
     void CreateFixtures();
     void Withdraw();
-    void FindListeners();
+    void AddListenersOf(const SceneObject& object);
 
     bool _isTrigger = false;
     Vec2 _offset{0};
@@ -71,7 +77,7 @@ private:
     float _bounciness = 0;
 
     RigidBody* _body = nullptr;
-    std::vector<ContactListener*> _listeners;
+    std::vector<Listener> _listeners;
     std::unique_ptr<ShapeSet> _shapes;
     std::vector<b2Fixture*> _fixtures;
     b2Body* _anchor = nullptr; ///< Carries the fixtures when there is no body.

@@ -16,6 +16,7 @@ public:
 private:
     b2Joint* Create(const Ends& ends) const override;
     void Maintain(b2Joint& joint) override;
+    float MiddleOfLimits() const { return _limits ? (_limits->x + _limits->y) / 2 : 0; }
 
     std::optional<Vec2> _limits;
     float _friction = 0;

@@ -34,6 +34,8 @@ protected:
         b2Body* Own = nullptr;
         Vec2 ConnectedAnchor{0};
         Vec2 OwnAnchor{0};
+
+        bool operator==(const Ends&) const = default;
     };
 
     virtual b2Joint* Create(const Ends& ends) const = 0;
