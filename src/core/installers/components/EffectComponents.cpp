@@ -8,6 +8,10 @@
 #include "world/effects/ItemsMagnetAureEffectView.h"
 #include "world/effects/ObstacleHammerButtonImpactEffectView.h"
 #include "world/effects/ObstacleSyringeImpactEffectView.h"
+#include "vehicle/flasher/FlasherDestructible.h"
+#include "vehicle/flasher/FlasherLamp.h"
+#include "vehicle/flasher/FlasherPiece.h"
+#include "vehicle/flasher/VehicleFlasherView.h"
 
 namespace game {
 
@@ -19,6 +23,11 @@ void RegisterEffectComponents(engine::ComponentRegistry& registry) {
     registry.Add<ObstacleHammerButtonImpactEffectView>();
     registry.Add<ObstacleSyringeImpactEffectView>();
     registry.Add<SpeedBoostAreaView>();
+
+    registry.Add<FlasherDestructible>();
+    registry.Add<FlasherLamp>();
+    registry.Add<FlasherPiece>();
+    registry.Add<VehicleFlasherView>();
 }
 
 } // namespace game

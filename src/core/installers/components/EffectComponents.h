@@ -6,7 +6,7 @@ class ComponentRegistry;
 
 namespace game {
 
-/// Effects, bonuses and boosters.
+/// Effects, bonuses, boosters and the roof flasher.
 void RegisterEffectComponents(engine::ComponentRegistry& registry);
 
 } // namespace game
