@@ -13,6 +13,7 @@
 #include "level/systems/effects/MultiDestroySystem.h"
 #include "level/systems/effects/PlayerImpactDestroyApplySystem.h"
 #include "level/systems/magnet/ItemsMagnetActivateSystem.h"
+#include "level/systems/magnet/ItemsMagnetAffectApplySystem.h"
 #include "level/systems/magnet/ItemsMagnetAffectedCleanupSystem.h"
 #include "level/systems/magnet/ItemsMagnetEffectUpdateSystem.h"
 #include "level/systems/magnet/ItemsMagnetResetApplySystem.h"
@@ -21,6 +22,8 @@
 #include "level/systems/movement/MoveSystem.h"
 #include "level/systems/movement/RotateSystem.h"
 #include "level/systems/player/PlayerBoostAreaActivateSystem.h"
+#include "level/systems/player/PlayerMoveCorrectSystem.h"
+#include "level/systems/player/PlayerSimulateRigidbodyStateSystem.h"
 #include "level/systems/run/ElapsedDurationEndSystem.h"
 #include "level/systems/run/ElapsedDurationUpdateSystem.h"
 #include "level/systems/run/GameEventsDestroyApplySystem.h"
@@ -95,7 +98,7 @@ void CoreEcsInstaller::BindGameSystems() {
 
 void CoreEcsInstaller::BindBonusSystems() {
     BindExecuteSystem<ItemsMagnetActivateSystem>(_container);
-    // pending: BindExecuteSystem<ItemsMagnetAffectApplySystem>(_container);
+    BindExecuteSystem<ItemsMagnetAffectApplySystem>(_container);
     // pending: BindExecuteSystem<ItemsMagnetAffectedMoveSystem>(_container);
     BindExecuteSystem<ItemsMagnetResetApplySystem>(_container);
     BindExecuteSystem<ItemsMagnetResetSystem>(_container);
@@ -109,10 +112,10 @@ void CoreEcsInstaller::BindGenericBeforePlayerSystems() {
 }
 
 void CoreEcsInstaller::BindPlayerSystems() {
-    // pending: BindExecuteSystem<PlayerMoveCorrectSystem>(_container);
+    BindExecuteSystem<PlayerMoveCorrectSystem>(_container);
     BindExecuteSystem<PlayerBoostAreaActivateSystem>(_container);
     // pending: BindExecuteSystem<PlayerLevelCompleteStartMoveSystem>(_container);
-    // pending: BindExecuteSystem<PlayerSimulateRigidbodyStateSystem>(_container);
+    BindExecuteSystem<PlayerSimulateRigidbodyStateSystem>(_container);
     // pending: BindExecuteSystem<PlayerBodySyncSystem>(_container);
 }
 

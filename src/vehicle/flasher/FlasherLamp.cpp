@@ -76,7 +76,8 @@ void FlasherLamp::StartBlinking() {
 }
 
 engine::Tween FlasherLamp::TweenLight(float intensity, float duration) {
-    return GetEngine().Tweens().To(engine::ValueOf(*_light, &engine::Light::Intensity, &engine::Light::SetIntensity), intensity, duration);
+    return GetEngine().Tweens().To(engine::ValueOf(*_light, &engine::Light::Intensity, &engine::Light::SetIntensity),
+                                   intensity, duration);
 }
 
 } // namespace game

@@ -66,8 +66,8 @@ void FlasherPiece::StartBlinking() {
     const auto intensity = engine::ValueOf(*_light, &engine::Light::Intensity, &engine::Light::SetIntensity);
     const float peak = Draw(Random(), BlinkIntensityRange);
     tweens.Sequence()
-        .Append(tweens.To(intensity, peak, Draw(Random(), BlinkRiseRange)))
-        .Append(tweens.To(intensity, 0, Draw(Random(), BlinkFallRange)))
+        .Append(tweens.To<float>(intensity, peak, Draw(Random(), BlinkRiseRange)))
+        .Append(tweens.To<float>(intensity, 0, Draw(Random(), BlinkFallRange)))
         .SetLoops(BlinkLoops, engine::LoopType::Yoyo)
         .SetTarget(*this)
         .OnComplete([this] { Object().Destroy(); });

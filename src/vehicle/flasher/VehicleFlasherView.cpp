@@ -17,7 +17,8 @@
 
 namespace game {
 
-void VehicleFlasherView::OnRendererCollisionEnter(ViewCollisionDetect&, const engine::Collision& collision, View& otherView) {
+void VehicleFlasherView::OnRendererCollisionEnter(ViewCollisionDetect&, const engine::Collision& collision,
+                                                  View& otherView) {
     if (!IsReportingContacts())
         return;
     GetEngine().Log().Info("CarFlasherView->OnRendererCollisionEnter. objName: {}", otherView.Object().Name());
@@ -90,7 +91,8 @@ void VehicleFlasherView::SetFlasherActive(bool isActive) {
 
 bool VehicleFlasherView::IsReportingContacts() const {
     const CoreStateType state = _coreState->StateType;
-    return (state == CoreStateType::Play || state == CoreStateType::PreparingGameOver) && !_flasherState->IsFlasherCrashed();
+    return (state == CoreStateType::Play || state == CoreStateType::PreparingGameOver) &&
+           !_flasherState->IsFlasherCrashed();
 }
 
 void VehicleFlasherView::CheckCrashFlasher(int objectLayer, engine::Vec2 crashPoint) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/container/Injected.h"
 #include "engine/base/Math.h"
+#include "engine/container/Injected.h"
 #include "engine/scene/Layers.h"
 #include "engine/signals/Subscriptions.h"
 #include "world/View.h"

@@ -1,6 +1,10 @@
 #include "core/installers/components/EffectComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "vehicle/flasher/FlasherDestructible.h"
+#include "vehicle/flasher/FlasherLamp.h"
+#include "vehicle/flasher/FlasherPiece.h"
+#include "vehicle/flasher/VehicleFlasherView.h"
 #include "world/bonuses/BonusItemsMagnetView.h"
 #include "world/boosters/SpeedBoostAreaView.h"
 #include "world/effects/BoosterAreaEffectView.h"
@@ -8,10 +12,6 @@
 #include "world/effects/ItemsMagnetAureEffectView.h"
 #include "world/effects/ObstacleHammerButtonImpactEffectView.h"
 #include "world/effects/ObstacleSyringeImpactEffectView.h"
-#include "vehicle/flasher/FlasherDestructible.h"
-#include "vehicle/flasher/FlasherLamp.h"
-#include "vehicle/flasher/FlasherPiece.h"
-#include "vehicle/flasher/VehicleFlasherView.h"
 
 namespace game {
 
