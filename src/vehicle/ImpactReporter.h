@@ -10,13 +10,16 @@ class Clock;
 class Collider;
 class Log;
 class SignalBus;
+class Transform;
 struct Collision;
 } // namespace engine
 
 namespace game {
 
+class BonusView;
 class Contexts;
 class DiseaseView;
+class ItemView;
 class ObstacleView;
 class View;
 struct CoreStateData;
@@ -48,7 +51,9 @@ public:
 
 private:
     ImpactOutcome ReportObstacle(ObstacleView& obstacle, engine::Collider& collider, PlayerPartType part, bool isDone);
-    void ReportDisease(DiseaseView& disease, engine::Vec2 point);
+    ImpactOutcome ReportItem(ItemView& item, engine::Vec2 point, engine::Transform* colliderTransform);
+    ImpactOutcome ReportBonus(BonusView& bonus);
+    ImpactOutcome ReportDisease(DiseaseView& disease, engine::Vec2 point);
 
     engine::SignalBus& _signalBus;
     engine::Log& _log;

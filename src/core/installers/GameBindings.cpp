@@ -24,7 +24,11 @@
 
 // pending includes: road
 
-// pending includes: vehicle
+#include "vehicle/ImpactReporter.h"
+#include "vehicle/PlayerController.h"
+#include "vehicle/car/CarViewCorrectPhysicsController.h"
+#include "vehicle/car/CarViewWheelsController.h"
+#include "vehicle/rider/HumanViewPhysicsController.h"
 
 #include "vehicle/flasher/PlayerFlasherController.h"
 #include "vehicle/flasher/PlayerFlasherStateController.h"
@@ -71,9 +75,10 @@ void BindRunServices(engine::Container& container) {
 
     // pending: container.BindSingle<RoadSwitchPartsController>();
 
-    // pending: container.BindCached<HumanViewPhysicsController>();
-    // pending: container.BindTransient<CarViewCorrectPhysicsController>();
-    // pending: container.BindTransient<CarViewWheelsController>();
+    container.BindCached<HumanViewPhysicsController>();
+    container.BindTransient<CarViewCorrectPhysicsController>();
+    container.BindTransient<CarViewWheelsController>();
+    container.BindCached<ImpactReporter>();
 
     // pending: container.BindSingle<GameController>();
 

@@ -15,6 +15,9 @@ namespace game {
 struct CoreStateData {
     explicit CoreStateData(std::string gameVersion) : TextGameVersion(std::move(gameVersion)) {}
 
+    /// The world moves and contacts count: in `Play`, and while the end of a run is being prepared.
+    bool IsRunMoving() const { return StateType == CoreStateType::Play || StateType == CoreStateType::PreparingGameOver; }
+
     /// Written only by `CoreStateController`.
     CoreStateType StateType = CoreStateType::MainMenu;
     /// The screen now shown. Written only by `MainUIContextController`.

@@ -4,6 +4,7 @@
 #include "core/installers/components/EffectComponents.h"
 #include "core/installers/components/ScreenComponents.h"
 #include "core/installers/components/ServiceComponents.h"
+#include "core/installers/components/VehicleComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "world/relays/ViewCollisionDetect.h"
 #include "world/relays/ViewTriggerDetect.h"
@@ -17,6 +18,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterScreenComponents(registry);
     // pending, until the physics links: RegisterServiceComponents(registry);
     registry.Add<ViewCollisionDetect, ViewTriggerDetect, ViewVisibleDetect>();
+    RegisterVehicleComponents(registry);
 }
 
 } // namespace game

@@ -1,0 +1,135 @@
+#include "vehicle/ImpactReporter.h"
+
+#include "core/signals/ContactSignals.h"
+#include "core/state/CoreStateData.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/physics/ContactListener.h"
+#include "engine/physics/colliders/Collider.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/signals/SignalBus.h"
+#include "entities/Contexts.h"
+#include "world/bonuses/BonusView.h"
+#include "world/boosters/BoosterAreaView.h"
+
+// pending: each `#if 0` below waits for its view; the owner of that view switches it on.
+
+namespace game {
+namespace {
+#if 0 // pending: DiseaseView
+
+/// Seconds after a hit in which a disease cannot be hit again.
+constexpr float DiseaseContactInterval = 0.3f;
+#endif
+#if 0 // pending: ObstacleView
+
+/// A laser that has only met the flasher can still hurt the body.
+bool IsTriggerImpactDone(const ObstacleView& obstacle) {
+    const auto* laser = dynamic_cast<const ObstacleLaserScopeAbstractView*>(&obstacle);
+    return laser ? laser->IsBodyImpactDone() : obstacle.IsImpactDoneFlag();
+}
+
+#endif
+} // namespace
+
+ImpactReporter::ImpactReporter(engine::SignalBus& signalBus, engine::Log& log, engine::Clock& clock,
+                               CoreStateData& coreStateData, Contexts& contexts)
+    : _signalBus(signalBus), _log(log), _clock(clock), _coreStateData(coreStateData), _contexts(contexts) {}
+
+bool ImpactReporter::IsListening() const {
+    return _coreStateData.IsRunMoving();
+}
+
+#pragma GCC diagnostic ignored "-Wunused-parameter" // pending: remove with the last `#if 0`
+
+ImpactOutcome ImpactReporter::ReportCollision(const engine::Collision& collision, View& other, PlayerPartType part) {
+#if 0 // pending: ObstacleView
+    if (auto* obstacle = dynamic_cast<ObstacleView*>(&other))
+        return ReportObstacle(*obstacle, collision.Other, part, obstacle->IsImpactDoneFlag());
+#endif
+#if 0 // pending: DiseaseView
+    if (auto* disease = dynamic_cast<DiseaseView*>(&other))
+        return ReportDisease(*disease, collision.Point);
+#endif
+#if 0 // pending: ItemView
+    if (auto* item = dynamic_cast<ItemView*>(&other))
+        return ReportItem(*item, collision.Point, part == PlayerPartType::Flasher ? &collision.Other.Transform() : nullptr);
+#endif
+    return ImpactOutcome::Unknown;
+}
+
+ImpactOutcome ImpactReporter::ReportTrigger(engine::Collider& otherCollider, View& other, PlayerPartType part,
+                                            std::optional<engine::Vec2> itemPoint) {
+#if 0 // pending: ObstacleView
+    if (auto* obstacle = dynamic_cast<ObstacleView*>(&other))
+        return ReportObstacle(*obstacle, otherCollider, part, IsTriggerImpactDone(*obstacle));
+#endif
+#if 0 // pending: ItemView
+    if (auto* item = dynamic_cast<ItemView*>(&other))
+        return ReportItem(*item, itemPoint.value_or(item->Transform().Position()), &otherCollider.Transform());
+#endif
+    if (auto* bonus = dynamic_cast<BonusView*>(&other))
+        return ReportBonus(*bonus);
+    return ImpactOutcome::Unknown;
+}
+
+void ImpactReporter::ReportBodyCollision(const engine::Collision& collision, View& other) {
+    if (!IsListening())
+        return;
+    _log.Info("PlayerView->OnRendererCollisionEnter. objName: {}", other.Object().Name());
+    ReportCollision(collision, other, PlayerPartType::Body);
+}
+
+void ImpactReporter::ReportBoosterEnter(View& other) {
+    if (auto* area = dynamic_cast<BoosterAreaView*>(&other)) {
+        _contexts.Game().CreateEntity().SetPlayerEnterBoosterArea(true);
+        _signalBus.Publish(SignalGamePlayerEnterBoosterArea{area});
+    }
+}
+
+void ImpactReporter::ReportBoosterExit(View& other) {
+    if (auto* area = dynamic_cast<BoosterAreaView*>(&other)) {
+        _contexts.Game().CreateEntity().SetPlayerExitBoosterArea(true);
+        _signalBus.Publish(SignalGamePlayerExitBoosterArea{area, area->BoosterType()});
+    }
+}
+
+ImpactOutcome ImpactReporter::ReportBonus(BonusView& bonus) {
+    if (!bonus.IsImpactDone())
+        _signalBus.Publish(SignalGamePlayerImpactBonus{&bonus});
+    return ImpactOutcome::Harmless;
+}
+
+#if 0 // pending: ItemView
+ImpactOutcome ImpactReporter::ReportItem(ItemView& item, engine::Vec2 point, engine::Transform* colliderTransform) {
+    if (!item.IsImpactDone())
+        _signalBus.Publish(SignalGamePlayerImpactItem{&item, point, colliderTransform});
+    return ImpactOutcome::Harmless;
+}
+#endif
+
+#if 0 // pending: ObstacleView
+ImpactOutcome ImpactReporter::ReportObstacle(ObstacleView& obstacle, engine::Collider& collider, PlayerPartType part,
+                                             bool isDone) {
+    if (isDone || std::ranges::count(obstacle.ImpactIgnoredCollidersList(), &collider) > 0)
+        return ImpactOutcome::Harmless;
+    _signalBus.Publish(SignalGamePlayerImpactObstacle{&obstacle, part, &collider.Transform()});
+    return ImpactOutcome::ObstacleHit;
+}
+#endif
+
+#if 0 // pending: DiseaseView
+// Whichever part touches a disease, it counts as the body.
+ImpactOutcome ImpactReporter::ReportDisease(DiseaseView& disease, engine::Vec2 point) {
+    if (disease.IsImpactDone() || _clock.Time() <= disease.LastContactTimestamp() + DiseaseContactInterval)
+        return ImpactOutcome::Harmless;
+    const SignalGamePlayerImpactDisease impact{&disease, PlayerPartType::Body, engine::Vec3(point, 0),
+                                               disease.IsFirstImpactFlag()};
+    ImpactEntitiesCreatorUtils::CreateDiseaseImpact(_contexts, disease, impact.CollisionPoint, impact.PlayerPartType,
+                                                    impact.IsFirstImpact);
+    _signalBus.Publish(impact);
+    return ImpactOutcome::Harmless;
+}
+#endif
+
+} // namespace game
