@@ -21,6 +21,7 @@
 #include "level/systems/movement/ChasePlayerSystem.h"
 #include "level/systems/movement/MoveSystem.h"
 #include "level/systems/movement/RotateSystem.h"
+#include "level/systems/player/PlayerBodySyncSystem.h"
 #include "level/systems/player/PlayerBoostAreaActivateSystem.h"
 #include "level/systems/player/PlayerMoveCorrectSystem.h"
 #include "level/systems/player/PlayerSimulateRigidbodyStateSystem.h"
@@ -116,7 +117,7 @@ void CoreEcsInstaller::BindPlayerSystems() {
     BindExecuteSystem<PlayerBoostAreaActivateSystem>(_container);
     // pending: BindExecuteSystem<PlayerLevelCompleteStartMoveSystem>(_container);
     BindExecuteSystem<PlayerSimulateRigidbodyStateSystem>(_container);
-    // pending: BindExecuteSystem<PlayerBodySyncSystem>(_container);
+    BindExecuteSystem<PlayerBodySyncSystem>(_container);
 }
 
 void CoreEcsInstaller::BindGenericAfterPlayerSystems() {
