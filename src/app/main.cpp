@@ -1,3 +1,4 @@
+#include <ctime>
 #include <iostream>
 #include <random>
 
@@ -9,7 +10,6 @@
 #include "engine/data/AssetError.h"
 #include "engine/data/Directories.h"
 #include "engine/host/MainLoop.h"
-#include "engine/host/OpenUrl.h"
 #include "engine/host/WindowSize.h"
 #include "engine/render/Window.h"
 
@@ -25,7 +25,7 @@ void Play(const engine::WindowOptions& windowOptions) {
                    .DataDirectory = engine::UserDataDirectory("pulse-road"),
                    .Seed = std::random_device()(),
                    .Device = engine::Device::ForWindow(window.PixelSize().x, window.PixelSize().y)},
-        .OpenUrl = [&game](const std::string& url) { engine::OpenUrl(url, game.Engine().Log()); },
+        .InstallPlatform = platform::DesktopInstaller{.StartTime = std::time(nullptr)},
     });
     const engine::AudioDevice speakers(game.Engine().Audio().Output(), game.Engine().Log());
     engine::RunMainLoop(game.Engine(), window);

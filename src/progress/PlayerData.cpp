@@ -5,15 +5,19 @@
 #include "core/utils/Utils.h"
 #include "engine/base/Log.h"
 #include "services/achievements/AchievementData.h"
+#include "services/advertising/AdvertisementController.h"
 
 namespace game {
 
-PlayerData::PlayerData(PrefsManager& prefsManager, engine::Log& log)
-    : _prefsManager(prefsManager), _log(log), _achievementDataList(prefsManager.GetPlayerAchievementsDataList()) {}
+PlayerData::PlayerData(PrefsManager& prefsManager, const AdvertisementController& advertisementController,
+                       engine::Log& log)
+    : _prefsManager(prefsManager),
+      _advertisementController(advertisementController),
+      _log(log),
+      _achievementDataList(prefsManager.GetPlayerAchievementsDataList()) {}
 
 bool PlayerData::IsShowReanimation() const {
-    // pending: || _advertisementController.IsRewardedVideoReady()
-    return IsEnoughTablets(CurrentReanimationTabletsPrice());
+    return IsEnoughTablets(CurrentReanimationTabletsPrice()) || _advertisementController.IsRewardedVideoReady();
 }
 
 void PlayerData::SetAchievementDataList(std::vector<PlayerAchievementData> achievements) {

@@ -13,6 +13,7 @@ class Log;
 
 namespace game {
 
+class AdvertisementController;
 struct AchievementData;
 
 /// The player, as every part of the game sees them. Stored values come from the preferences at each access.
@@ -24,8 +25,7 @@ public:
     static constexpr float MAX_HP_VALUE = 1;
     static constexpr float CRITICAL_HP_VALUE = 0.3f;
 
-    // pending: take `AdvertisementController& advertisementController` too, for `IsShowReanimation`.
-    PlayerData(PrefsManager& prefsManager, engine::Log& log);
+    PlayerData(PrefsManager& prefsManager, const AdvertisementController& advertisementController, engine::Log& log);
 
     /// The patient's health, from 0 to `MAX_HP_VALUE`; never stored.
     float Hp() const { return _hp; }
@@ -87,6 +87,7 @@ public:
 
 private:
     PrefsManager& _prefsManager;
+    const AdvertisementController& _advertisementController;
     engine::Log& _log;
     float _hp = 0;
     std::vector<PlayerAchievementData> _achievementDataList;

@@ -7,6 +7,8 @@
 #include "core/utils/AsyncProcessor.h"
 #include "engine/container/Container.h"
 #include "engine/signals/Subscriptions.h"
+#include "services/advertising/AdvertisementController.h"
+#include "support/NoAdvertising.h"
 #include "support/TestEngine.h"
 
 namespace game {
@@ -22,6 +24,8 @@ protected:
                   declare(container.Resolve<engine::SignalBus>());
               container.BindInstance(
                   container.Resolve<engine::Scene>().CreateObject("Host").AddComponent<AsyncProcessor>());
+              container.BindCached<platform::Advertising, NoAdvertising>();
+              container.BindCached<AdvertisementController>();
               bindServices(container);
           }) {}
 

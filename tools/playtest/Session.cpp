@@ -44,7 +44,9 @@ game::GameOptions Session::MakeGameOptions() {
                    .Seed = _options.Seed,
                    .Device = engine::Device::ForWindow(_options.Size.x, _options.Size.y),
                    .LogSink = _options.LogSink},
-        .OpenUrl = [this](const std::string& url) { _openedUrls.push_back(url); },
+        .InstallPlatform =
+            platform::DesktopInstaller{.StartTime = _options.StartTime,
+                                       .OpenUrl = [this](const std::string& url) { _openedUrls.push_back(url); }},
         .PreparePreferences =
             [this](engine::SignedPreferences& preferences) {
                 for (const auto& [key, value] : _options.Preferences)

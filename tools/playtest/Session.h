@@ -21,6 +21,7 @@ struct SessionOptions {
     std::string AssetsDirectory; ///< Empty for the game's own.
     /// Stored as signed preferences before the start, as integers where they read as such.
     std::map<std::string, std::string> Preferences;
+    std::int64_t StartTime = 1'800'000'000; ///< The date of the first frame, in seconds since 1970.
     bool DrawsEveryFrame = false;
     engine::Log::Sink LogSink;
 };

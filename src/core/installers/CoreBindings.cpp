@@ -35,7 +35,14 @@
 
 // pending includes: vehicle
 
-// pending includes: services
+#include "services/advertising/AdvertisementController.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/analytics/AnalyticsDispatcher.h"
+#include "services/play/GPS_CloudManager.h"
+#include "services/play/GooglePlayLeaderboardController.h"
+#include "services/play/GooglePlayServicesController.h"
+#include "services/purchases/PurchaserMobileController.h"
+#include "services/rating/GameServicesController.h"
 
 #include "services/sound/SoundManager.h"
 
@@ -71,36 +78,36 @@ void BindFoundations(engine::Container& container) {
 void BindCoreServices(engine::Container& container) {
     container.BindSingle<PrefsManager>();
     container.BindSingle<LocalizationManager>();
-    // pending: container.BindSingle<CoreStateController>();
+    container.BindSingle<CoreStateController>();
 
     container.BindSingle<PoolController>();
 
-    // pending: container.BindSingle<PurchaserMobileController>();
+    container.BindSingle<PurchaserMobileController>();
 
-    // pending: container.BindSingle<PlayerDataController>();
+    container.BindSingle<PlayerDataController>();
 
     container.BindSingle<InputController>();
 
-    // pending: container.BindSingle<AnalyticsDispatcher>();
-    // pending: container.BindSingle<AnalyticsController>();
+    container.BindSingle<AnalyticsDispatcher>();
+    container.BindSingle<AnalyticsController>();
 
     container.BindSingle<SoundManager>();
 
     container.BindSingle<PlayerHpDrainStateController>();
 
-    // pending: container.BindSingle<AdvertisementController>();
+    container.BindSingle<AdvertisementController>();
 
     // pending: container.BindSingle<TimeScaleController>();
 
-    // pending: container.BindSingle<GameServicesController>();
+    container.BindSingle<GameServicesController>();
 }
 
 void BindPlayServices(engine::Container& container) {
     if (!container.Resolve<const engine::Device>().IsAndroid)
         return;
-    // pending: container.BindSingle<GooglePlayServicesController>();
-    // pending: container.BindSingle<GooglePlayLeaderboardController>();
-    // pending: container.BindSingle<GPS_CloudManager>();
+    container.BindSingle<GooglePlayServicesController>();
+    container.BindSingle<GooglePlayLeaderboardController>();
+    container.BindSingle<GPS_CloudManager>();
 }
 
 void BindCoreRecords(engine::Container& container, const std::string& versionText) {

@@ -16,8 +16,7 @@ Game::Game(GameOptions options) : _options(std::move(options)), _engine(_options
 }
 
 void Game::Install(engine::Container& container) const {
-    if (_options.InstallPlatform)
-        _options.InstallPlatform(container);
+    _options.InstallPlatform(container);
     CoreInstaller::Install(container);
 }
 

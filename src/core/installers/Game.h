@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "platform/desktop/DesktopInstaller.h"
 
 namespace engine {
 class SignedPreferences;
@@ -11,9 +12,7 @@ namespace game {
 struct GameOptions {
     engine::EngineOptions Engine;
     /// Binds the outside services, before anything of the game is bound.
-    std::function<void(engine::Container&)> InstallPlatform;
-    /// Is handed every address that the game wants shown in a browser.
-    std::function<void(const std::string&)> OpenUrl;
+    std::function<void(engine::Container&)> InstallPlatform = platform::DesktopInstaller{};
     /// May write preferences before any service reads them.
     std::function<void(engine::SignedPreferences&)> PreparePreferences;
 };

@@ -39,7 +39,14 @@ void PlayerCloudSync::OnLoaded(const SignalCoreLoadedCloudData& signal) {
         _prefsManager.SavePlayerVehicleWalletList(Union(record->VehiclesWalletList, _playerData.VehiclesWalletList()));
         _playerData.SetBestScore(std::max(_playerData.BestScore(), record->BestScore));
         _playerData.SetPlayedGamesCount(std::max(_playerData.PlayedGamesCount(), record->PlayedGamesCount));
+        if (IsAheadOf(*record))
+            SavePlayerDataToCloud();
     }
+}
+
+bool PlayerCloudSync::IsAheadOf(const PlayerCloudData& record) const {
+    return _playerData.BestScore() > record.BestScore || _playerData.PlayedGamesCount() > record.PlayedGamesCount ||
+           _playerData.VehiclesWalletList().size() > record.VehiclesWalletList.size();
 }
 
 } // namespace game

@@ -6,6 +6,7 @@ class SignalBus;
 
 namespace game {
 
+class PlayerCloudData;
 class PlayerData;
 class PrefsManager;
 struct SignalCoreLoadedCloudData;
@@ -19,10 +20,12 @@ public:
     void RequestLoad();
     void SavePlayerDataToCloud();
 
-    /// Merges a loaded record so that nothing is lost on either side; an empty cloud save gets its first record.
+    /// Merges a loaded record so that nothing is lost on either side, and saves what the cloud still lacks.
     void OnLoaded(const SignalCoreLoadedCloudData& signal);
 
 private:
+    bool IsAheadOf(const PlayerCloudData& record) const;
+
     PlayerData& _playerData;
     PrefsManager& _prefsManager;
     engine::SignalBus& _signalBus;

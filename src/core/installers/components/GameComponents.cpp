@@ -16,7 +16,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Add<DontDestroy>();
     RegisterEffectComponents(registry);
     RegisterScreenComponents(registry);
-    // pending, until the physics links: RegisterServiceComponents(registry);
+    RegisterServiceComponents(registry);
     registry.Add<ViewCollisionDetect, ViewTriggerDetect, ViewVisibleDetect>();
     RegisterVehicleComponents(registry);
 }

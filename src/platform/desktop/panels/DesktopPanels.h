@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/container/Lifecycle.h"
+#include "platform/desktop/panels/AlertPanel.h"
+#include "platform/desktop/panels/LeaderboardPanel.h"
+#include "platform/desktop/panels/VideoPanel.h"
+
+namespace engine {
+class Clock;
+class Input;
+class Scene;
+} // namespace engine
+
+namespace platform {
+
+struct DesktopSettings;
+
+/// The stand-ins' panels, on a canvas of their own above the game's. It must tick before whatever reads the back key.
+class DesktopPanels final : public engine::DataContext, public engine::Tickable {
+public:
+    DesktopPanels(engine::Scene& scene, const DesktopSettings& settings, Replies& replies, engine::Input& input,
+                  const engine::Clock& clock);
+
+    void Tick() override;
+
+    LeaderboardPanel Leaderboard;
+    VideoPanel Video;
+    AlertPanel Alert;
+
+private:
+    Panel* TopPanel();
+
+    engine::Input& _input;
+    const engine::Clock& _clock;
+};
+
+} // namespace platform
