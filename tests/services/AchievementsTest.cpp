@@ -1,7 +1,10 @@
 #include "core/signals/AchievementSignals.h"
-#include "core/signals/ContactSignals.h"
 #include "core/signals/EconomySignals.h"
+#include "core/signals/RunSignals.h"
+#include "core/signals/VehicleSignals.h"
+#include "core/state/CoreStateData.h"
 #include "engine/text/TextTables.h"
+#include "level/GameCountersData.h"
 #include "services/ServicesGame.h"
 #include "services/achievements/AchievementsController.h"
 
@@ -84,6 +87,30 @@ TEST_F(AchievementsTest, ABestValueKeepsTheLargestCountAndTheClaimableAreListedF
     const auto& sorted = Achievements.GetAchievements(true);
     EXPECT_EQ(sorted[0]->GetEventId(), "STUNTMAN_FLIP");
     EXPECT_GT(sorted[1]->GetRewardPanacea(), sorted.back()->GetRewardPanacea());
+}
+
+TEST_F(AchievementsTest, PurchasesStuntsAndLostLevelsAreCounted) {
+    Game.Publish(SignalCoreBuyVehicleSuccess{VehicleType::Gurney, 300, ResourceType::Tablet});
+    Game.Publish(SignalCoreBuyVehicleSuccess{VehicleType::Medbox, 4, ResourceType::Panacea});
+    Game.Publish(SignalCoreFlasherBuy{.FlashersPacksPrice = 100});
+    Game.Publish(SignalGamePlayerSpin{1});
+    for (const GameType gameType : {GameType::Endless, GameType::Level}) {
+        Game.Get<CoreStateData>().GameType = gameType;
+        Game.Get<CoreStateData>().IsPatientDead = true;
+        Game.Get<GameCountersData>().CurrentMoveScore = 1200;
+        Game.Get<GameCountersData>().SpinsCount = 3;
+        Game.Publish(SignalCoreGameOver{});
+    }
+
+    std::map<std::string, int> counted;
+    for (const PlayerAchievementData& stored : Game.Player().AchievementDataList()) {
+        if (stored.value != 0)
+            counted[stored.eventName] = stored.value;
+    }
+    const std::map<std::string, int> expected{
+        {"CAR_PARK", 2},      {"TABLETS_CASHBACK", 400},  {"PANACEA_CASHBACK", 4}, {"STUNT_MASTER_FLIP", 1},
+        {"STUNTMAN_FLIP", 3}, {"ELAPSED_DISTANCE", 2400}, {"PATIENTS_KILLER", 1}};
+    EXPECT_EQ(counted, expected);
 }
 
 TEST(AchievementsStartTest, StoredProgressIsFittedToTheConfiguredRows) {

@@ -37,6 +37,7 @@
 
 // pending includes: world
 
+#include "services/achievements/AchievementDispatcherController.h"
 #include "services/achievements/AchievementsController.h"
 
 // pending includes: badges
@@ -88,7 +89,7 @@ void BindRunServices(engine::Container& container) {
 
     // pending: container.BindSingle<MainMenuNotificationsController>();
 
-    // pending: container.BindSingle<AchievementDispatcherController>();
+    container.BindSingle<AchievementDispatcherController>();
 }
 
 void BindWorldViews([[maybe_unused]] engine::Container& container) {

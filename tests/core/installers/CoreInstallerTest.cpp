@@ -1,31 +1,18 @@
-#include <gtest/gtest.h>
-
-#include "core/installers/CoreInstaller.h"
-#include "core/installers/components/GameComponents.h"
 #include "core/state/CoreStateData.h"
-#include "engine/Engine.h"
-#include "engine/container/Container.h"
-#include "engine/data/Directories.h"
-#include "engine/data/TemporaryDirectory.h"
+#include "support/TestGame.h"
 
 namespace game {
 
 namespace {
 
 TEST(CoreInstaller, StartsTheGameFromTheShippedAssets) {
-    const engine::TemporaryDirectory dataDirectory;
-    std::vector<std::string> lines;
-    engine::Engine engine({.AssetsDirectory = engine::FindAssetsDirectory(),
-                           .DataDirectory = dataDirectory.Path(),
-                           .LogSink = [&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); }});
-    RegisterGameComponents(engine.Components());
-    engine.Start("scene/main", CoreInstaller::Install);
+    TestGame game;
 
-    ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "CoreInstaller->Construct");
-    EXPECT_EQ(lines[1], "CoreInstaller->InstallBindings");
-    EXPECT_EQ(lines[2], "Version: " + engine.Container().Resolve<CoreStateData>().TextGameVersion);
-    EXPECT_EQ(engine.Log().ErrorCount(), 0);
+    ASSERT_GE(game.LogLines.size(), 3u);
+    EXPECT_EQ(game.LogLines[0], "[info] CoreInstaller->Construct");
+    EXPECT_EQ(game.LogLines[1], "[info] CoreInstaller->InstallBindings");
+    EXPECT_EQ(game.LogLines[2], "[info] Version: " + game.Get<CoreStateData>().TextGameVersion);
+    EXPECT_EQ(game.Engine().Log().ErrorCount(), 0);
 }
 
 } // namespace
