@@ -15,20 +15,13 @@ namespace {
 constexpr float AllowedDepth = 0.02f;
 /// A probe that was this deep already has gone past an edge, and is beside or below the ground rather than in it.
 constexpr float LostDepth = 0.5f;
+/// Further than the solver moves anything in a step: the game has put the rig somewhere else.
+constexpr float JumpDistance = b2_maxTranslation + 1;
 
 } // namespace
 
-void LiftGuard::PushSettings::Load(Fields& fields) {
-    fields.Require("Rise", Rise);
-    fields.Require("Speed", Speed);
-    fields.Read("TurnRise", TurnRise);
-    fields.Read("Turn", Turn);
-}
-
 void LiftGuard::Load(Fields& fields) {
     fields.Require("Ground", _ground);
-    fields.Read("Push", _push);
-    _chassis = &Object().RequireComponent<RigidBody>();
 }
 
 void LiftGuard::OnEnable() {
@@ -42,6 +35,7 @@ void LiftGuard::OnEnable() {
                !isDynamic(object.GetComponentInParent<RigidBody>());
     });
     _probes.clear();
+    _groundRiseSpeed = 0;
     GetEngine().Physics().Add(*this);
 }
 
@@ -51,24 +45,29 @@ void LiftGuard::OnDisable() {
 
 void LiftGuard::Protect() {
     FindProbes();
-    const bool hasHistory = _lastProbes.size() == _probes.size();
     float lift = 0;
     float rise = 0;
     for (std::size_t i = 0; i < _probes.size(); ++i) {
         const Probe& probe = _probes[i];
         if (!probe.RestHeight || probe.Depth() <= 0)
             continue;
-        const Probe* last = hasHistory && _lastProbes[i].RestHeight ? &_lastProbes[i] : nullptr;
+        const Probe* last = LastOf(i);
         if ((last ? last->Depth() : probe.Depth()) > LostDepth)
             continue;
         lift = std::max(lift, probe.Depth() - AllowedDepth);
         if (last)
             rise = std::max(rise, RestHeightOf(*last).value_or(*last->RestHeight) - *last->RestHeight);
     }
-    if (lift > 0) {
+    _groundRiseSpeed = rise / Clock::FixedDeltaTime;
+    if (lift > 0)
         Raise(lift);
-        Push(rise / Clock::FixedDeltaTime);
-    }
+}
+
+const LiftGuard::Probe* LiftGuard::LastOf(std::size_t index) const {
+    if (_lastProbes.size() != _probes.size())
+        return nullptr;
+    const Probe& last = _lastProbes[index];
+    return last.RestHeight && glm::distance(last.Center, _probes[index].Center) < JumpDistance ? &last : nullptr;
 }
 
 void LiftGuard::FindProbes() {
@@ -80,17 +79,25 @@ void LiftGuard::FindProbes() {
     _lastProbes.swap(_probes);
     _probes.clear();
     for (const Collider* collider : _colliders) {
-        collider->_shapes->ForEachCorner([this](Vec2 center, float radius) {
-            Probe& probe = _probes.emplace_back(center, radius);
+        if (!collider->IsActiveAndEnabled())
+            continue;
+        const float travel = collider->Body()->Velocity().x * Clock::FixedDeltaTime;
+        collider->_shapes->ForEachCorner([this, travel](Vec2 center, float radius) {
+            Probe& probe = _probes.emplace_back(center, radius, travel + std::copysign(radius, travel));
             probe.RestHeight = RestHeightOf(probe);
         });
     }
 }
 
+// Over a gap a probe feels for the far side, so that a wheel that has dipped steps onto it instead of striking it.
 std::optional<float> LiftGuard::RestHeightOf(const Probe& probe) const {
     std::optional<float> highest;
-    for (const Collider* ground : _groundColliders)
-        highest = std::max(highest, ground->_shapes->RestHeight(probe.Center.x, probe.Radius));
+    for (const float x : {probe.Center.x, probe.Center.x + probe.Lead}) {
+        for (const Collider* ground : _groundColliders)
+            highest = std::max(highest, ground->_shapes->RestHeight(x, probe.Radius));
+        if (highest)
+            break;
+    }
     return highest;
 }
 
@@ -101,23 +108,6 @@ void LiftGuard::Raise(float height) {
     }
     for (Probe& probe : _probes)
         probe.Center.y += height;
-}
-
-void LiftGuard::Push(float riseSpeed) {
-    if (riseSpeed <= _push.Rise.x || _push.Rise.y <= 0)
-        return;
-    const float speed = Lerp(_push.Speed.x, _push.Speed.y, InverseLerp(_push.Rise.x, _push.Rise.y, riseSpeed));
-    const float turn = _push.Turn * InverseLerp(_push.TurnRise.x, _push.TurnRise.y, riseSpeed);
-    const float addedSpeed = std::max(0.0f, speed - _chassis->Velocity().y);
-    const float addedTurn = turn > 0 ? std::max(0.0f, turn - _chassis->AngularVelocity()) : 0;
-    const Vec2 pivot = FromNative(_chassis->_native->GetWorldCenter());
-    for (RigidBody* body : _bodies) {
-        if (!body->_native)
-            continue;
-        const Vec2 arm = FromNative(body->_native->GetWorldCenter()) - pivot;
-        body->_velocity += Vec2(0, addedSpeed) + Vec2(-arm.y, arm.x) * addedTurn * DegreesToRadians;
-        body->_angularVelocity += addedTurn;
-    }
 }
 
 } // namespace engine

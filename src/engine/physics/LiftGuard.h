@@ -14,21 +14,17 @@ class RigidBody;
 
 /// Keeps a jointed rig, the body on its object and all the dynamic ones below it, on top of ground that is reshaped
 /// under it. The solver cannot: an outline that is replaced has no velocity, and lets go of whatever ends up inside.
-/// So before each step the guard probes the rig's corners and wheels against the ground's upper side, raises the
-/// whole rig out of it, and hands it some of the speed with which the ground came up.
+/// So before each step the guard probes the rig's corners and wheels against the ground's upper side, and raises the
+/// whole rig out of it. That leaves the rig's velocity alone; what rising ground should do to it is up to the game.
 ///
-/// Data: Ground (layers of `OutlineCollider`s), Push.
+/// Data: Ground (layers of `OutlineCollider`s).
 class LiftGuard final : public Component {
 public:
-    /// What rising ground does to the rig. Speeds are units/s, upwards.
-    struct PushSettings {
-        Vec2 Rise{0};     ///< The ground's speed at which the push begins, and at which it is at its strongest.
-        Vec2 Speed{0};    ///< The speed that it gives the rig, at those two.
-        Vec2 TurnRise{0}; ///< The same for the turn that it gives, nose up.
-        float Turn = 0;   ///< Degrees a second, at its strongest.
-
-        void Load(Fields& fields);
-    };
+    /// Units a second at which the ground came up under the rig in the last step; 0 unless it carried the rig.
+    float GroundRiseSpeed() const { return _groundRiseSpeed; }
+    /// The dynamic bodies that it raises together. Known while it is enabled.
+    const std::vector<RigidBody*>& Rig() const { return _bodies; }
+    LayerMask Ground() const { return _ground; }
 
     void Load(Fields& fields) override;
     void OnEnable() override;
@@ -41,20 +37,21 @@ private:
     struct Probe {
         Vec2 Center{0};
         float Radius = 0;
+        float Lead = 0;                  ///< From its centre to where its front will be after the step, along x.
         std::optional<float> RestHeight; ///< Of its centre when it lies on the ground; none over a gap.
 
         float Depth() const { return *RestHeight - Center.y; }
     };
 
     void Protect();
+    /// The probe as it was in the last step; null when that says nothing about how it got here.
+    const Probe* LastOf(std::size_t index) const;
     void FindProbes();
     std::optional<float> RestHeightOf(const Probe& probe) const;
     void Raise(float height);
-    void Push(float riseSpeed);
 
     LayerMask _ground;
-    PushSettings _push;
-    RigidBody* _chassis = nullptr;
+    float _groundRiseSpeed = 0;
     std::vector<RigidBody*> _bodies;
     std::vector<Collider*> _colliders; ///< Those that carry the rig: of its dynamic bodies, on its own layer.
     std::vector<Collider*> _groundColliders;

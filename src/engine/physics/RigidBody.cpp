@@ -57,6 +57,11 @@ void RigidBody::SetCenterOfMass(Vec2 center) {
     _isMassStale = true;
 }
 
+Vec2 RigidBody::WorldCenterOfMass() {
+    TakeOverTransform();
+    return _native ? FromNative(_native->GetWorldCenter()) : Position();
+}
+
 Vec2 RigidBody::Position() {
     TakeOverTransform();
     return _native ? FromNative(_native->GetPosition()) : Vec2(Transform().Position());

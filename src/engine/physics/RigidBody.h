@@ -34,6 +34,8 @@ public:
     float Mass() const { return _mass; }
     /// In its own axes. Unless set, it is the centre of its colliders.
     void SetCenterOfMass(Vec2 center);
+    /// As of the last step.
+    Vec2 WorldCenterOfMass();
     void SetGravityScale(float scale) { _gravityScale = scale; }
     /// The share of the spin that is lost in a second.
     float AngularDrag() const { return _angularDrag; }

@@ -1,6 +1,7 @@
 #include "core/installers/components/VehicleComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "vehicle/RoadKick.h"
 #include "vehicle/VehiclePatientView.h"
 #include "vehicle/WheelDust.h"
 #include "vehicle/car/CarView.h"
@@ -13,7 +14,7 @@
 namespace game {
 
 void RegisterVehicleComponents(engine::ComponentRegistry& registry) {
-    registry.Add<CarView, CarWheelView, HumanView, VehiclePatientView, WheelDust>();
+    registry.Add<CarView, CarWheelView, HumanView, VehiclePatientView, RoadKick, WheelDust>();
     registry.Add<VHCSpawnTabletsHighlightView, VHCImpactDiseaseHighlightView, VHCTakeDamageHighlightView>();
 }
 
