@@ -15,6 +15,7 @@
 #include "level/systems/magnet/ItemsMagnetActivateSystem.h"
 #include "level/systems/magnet/ItemsMagnetAffectApplySystem.h"
 #include "level/systems/magnet/ItemsMagnetAffectedCleanupSystem.h"
+#include "level/systems/magnet/ItemsMagnetAffectedMoveSystem.h"
 #include "level/systems/magnet/ItemsMagnetEffectUpdateSystem.h"
 #include "level/systems/magnet/ItemsMagnetResetApplySystem.h"
 #include "level/systems/magnet/ItemsMagnetResetSystem.h"
@@ -100,7 +101,7 @@ void CoreEcsInstaller::BindGameSystems() {
 void CoreEcsInstaller::BindBonusSystems() {
     BindExecuteSystem<ItemsMagnetActivateSystem>(_container);
     BindExecuteSystem<ItemsMagnetAffectApplySystem>(_container);
-    // pending: BindExecuteSystem<ItemsMagnetAffectedMoveSystem>(_container);
+    BindExecuteSystem<ItemsMagnetAffectedMoveSystem>(_container);
     BindExecuteSystem<ItemsMagnetResetApplySystem>(_container);
     BindExecuteSystem<ItemsMagnetResetSystem>(_container);
 }

@@ -14,7 +14,9 @@
 
 // pending includes: diseases
 
-// pending includes: items and bonuses
+// pending includes: items
+
+#include "world/bonuses/BonusItemsMagnetView.h"
 
 #include "world/effects/BoosterAreaEffectView.h"
 #include "world/effects/ItemsMagnetAureEffectView.h"
@@ -67,7 +69,7 @@ void BindPickupPools([[maybe_unused]] PoolBinder& pools) {
     // pending: pools.Bind<ItemTabletView::Pool>(PoolItemType::ItemTabletView, InitItemEntity);
     // pending: pools.Bind<ItemPanaceaView::Pool>(PoolItemType::ItemPanaceaView, InitItemEntity);
 
-    // pending: pools.Bind<BonusItemsMagnetView::Pool>(PoolItemType::BonusItemsMagnet, InitBonusEntity);
+    pools.Bind<BonusItemsMagnetView::Pool>(PoolItemType::BonusItemsMagnet, InitBonusEntity);
 }
 
 void BindEffectPools(PoolBinder& pools) {

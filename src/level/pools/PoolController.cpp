@@ -2,15 +2,33 @@
 
 #include <optional>
 
+#include "core/signals/RunSignals.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/tween/Tweens.h"
 #include "entities/Contexts.h"
 #include "level/pools/ViewPools.h"
+#include "level/stages/GameComplexityStateData.h"
 #include "world/IViewPool.h"
 #include "world/View.h"
 
 namespace game {
 
 namespace {
+
+constexpr float MinBurstDelay = 0.1f;
+constexpr float MaxBurstDelay = 0.2f;
+/// The least and the most by which a reward pops up to the right of and above its source.
+constexpr engine::Vec2 PanaceaScatter{0.2f, 0.5f};
+constexpr engine::Vec2 TabletScatter{0.5f, 0.8f};
+
+PoolTabletsTemplateType BracketOf(int metres) {
+    for (const auto bracket : engine::EnumValues<PoolTabletsTemplateType>()) {
+        if (static_cast<int>(bracket) > metres)
+            return bracket;
+    }
+    return PoolTabletsTemplateType::Any;
+}
 
 std::optional<PoolItemType> PoolKindOf(SpawnEntityType type) {
     if (type >= SpawnEntityType::DiseaseFlu && type <= SpawnEntityType::DiseaseCirrhosis)
@@ -35,14 +53,24 @@ std::optional<PoolItemType> PoolKindOf(SpawnEntityType type) {
 
 } // namespace
 
-PoolController::PoolController(engine::SignalBus&, const ViewPools& pools, const GameComplexityStateData& stageData,
-                               Contexts& contexts, engine::Tweens& tweens, engine::Random& random, engine::Log& log)
-    : _pools(pools),
+PoolController::PoolController(engine::SignalBus& signalBus, engine::Container& container, const ViewPools& pools,
+                               const GameComplexityStateData& stageData, Contexts& contexts, engine::Tweens& tweens,
+                               engine::Random& random, engine::Log& log)
+    : _container(container),
+      _pools(pools),
       _stageData(stageData),
       _items(contexts.Item().GetGroup(ItemMatcher::AllOf(ItemMatcher::ItemView, ItemMatcher::Id))),
       _tweens(tweens),
       _random(random),
-      _log(log) {}
+      _log(log) {
+    // pending: _tabletsTemplates =
+    // container.Resolve<engine::Scene>().Root().GetComponentsInChildren<ItemTabletsTemplateView>();
+    _subscriptions.Add<SignalCoreGameOver>(signalBus, [this] {
+        _tweens.Kill(this);
+        DespawnTabletsTemplates();
+    });
+    _subscriptions.Add<SignalCoreReanimate>(signalBus, [this] { DespawnTabletsTemplates(); });
+}
 
 View* PoolController::SpawnView(SpawnEntityType type, engine::Vec3 point) {
     if (type == SpawnEntityType::Nothing)
@@ -58,13 +86,54 @@ View* PoolController::SpawnView(SpawnEntityType type, engine::Vec3 point) {
     return &view;
 }
 
-// pending: the item views.
-void PoolController::SpawnPanacea(engine::Vec3) {}
+void PoolController::SpawnPanacea(engine::Vec3 pos) {
+    const int count = _stageData.ComplexityState ? _stageData.ComplexityState->PanaceaCount() : 0;
+    SpawnBurst(pos, count, 1, PanaceaScatter, [this]([[maybe_unused]] engine::Vec3 point) {
+        // pending: _container.Resolve<ItemPanaceaView::Pool>().Spawn(point).Impact({});
+    });
+}
 
-void PoolController::SpawnTablets(engine::Vec3, int, float) {}
+void PoolController::SpawnTablets(engine::Vec3 pos, int count, float durationFactor) {
+    SpawnBurst(pos, count, durationFactor, TabletScatter, [this]([[maybe_unused]] engine::Vec3 point) {
+        // pending: _container.Resolve<ItemTabletView::Pool>().Spawn(point, false, true, {});
+    });
+}
 
-ItemTabletsTemplateView* PoolController::PoolTabletsTemplate(int) {
-    return nullptr;
+ItemTabletsTemplateView* PoolController::PoolTabletsTemplate(int moveScore) {
+    const PoolTabletsTemplateType type = BracketOf(moveScore);
+    ItemTabletsTemplateView* formation = PickFreeTabletsTemplate(type);
+    if (!formation) {
+        _log.Warning("PoolController->PoolTabletsTemplate. Warning: nothing to spawn for template type: {}. Spawn: Any",
+                     type);
+        formation = PickFreeTabletsTemplate(PoolTabletsTemplateType::Any);
+    }
+    // pending: if (formation) formation->Object().SetActive(true);
+    return formation;
+}
+
+void PoolController::SpawnBurst(engine::Vec3 pos, int count, float durationFactor, engine::Vec2 scatter,
+                                const std::function<void(engine::Vec3)>& spawn) {
+    for (int index = 0; index < count; ++index) {
+        const float delay = _random.Range(MinBurstDelay, MaxBurstDelay) * durationFactor;
+        const engine::Vec3 offset{_random.Range(scatter.x, scatter.y), _random.Range(scatter.x, scatter.y), 0};
+        _tweens.DelayedCall(delay, [spawn, point = pos + offset] { spawn(point); }).SetId(this);
+    }
+}
+
+ItemTabletsTemplateView* PoolController::PickFreeTabletsTemplate([[maybe_unused]] PoolTabletsTemplateType type) {
+    std::vector<ItemTabletsTemplateView*> free;
+#if 0 // pending: ItemTabletsTemplateView
+    for (ItemTabletsTemplateView* formation : _tabletsTemplates) {
+        const bool isSuited = type == PoolTabletsTemplateType::Any || formation->TemplateType() == type;
+        if (isSuited && !formation->Object().IsActive())
+            free.push_back(formation);
+    }
+#endif
+    return free.empty() ? nullptr : _random.Pick(free);
+}
+
+void PoolController::DespawnTabletsTemplates() {
+    // pending: for (ItemTabletsTemplateView* formation : _tabletsTemplates) formation->Despawn();
 }
 
 void PoolController::PlaceItemEntity(const View& view, engine::Vec3 point) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -10,6 +11,7 @@
 #include "level/spawn/SpawnEntityType.h"
 
 namespace engine {
+class Container;
 class Log;
 class Random;
 class Tweens;
@@ -27,8 +29,9 @@ struct ViewPools;
 /// Where a run gets its world objects: single views from their pools, bursts of rewards, and formations of tablets.
 class PoolController final : public engine::Disposable {
 public:
-    PoolController(engine::SignalBus& signalBus, const ViewPools& pools, const GameComplexityStateData& stageData,
-                   Contexts& contexts, engine::Tweens& tweens, engine::Random& random, engine::Log& log);
+    PoolController(engine::SignalBus& signalBus, engine::Container& container, const ViewPools& pools,
+                   const GameComplexityStateData& stageData, Contexts& contexts, engine::Tweens& tweens,
+                   engine::Random& random, engine::Log& log);
 
     void Dispose() override { _subscriptions.Clear(); }
 
@@ -42,14 +45,23 @@ public:
     ItemTabletsTemplateView* PoolTabletsTemplate(int moveScore);
 
 private:
+    /// Calls `spawn` that many times within the next moments, each time with a point near `pos`. A game over drops the
+    /// rest.
+    void SpawnBurst(engine::Vec3 pos, int count, float durationFactor, engine::Vec2 scatter,
+                    const std::function<void(engine::Vec3)>& spawn);
+    ItemTabletsTemplateView* PickFreeTabletsTemplate(PoolTabletsTemplateType type);
+    void DespawnTabletsTemplates();
     void PlaceItemEntity(const View& view, engine::Vec3 point);
 
+    /// Asked for the pools of the rewards when they are used: those pools' views need services that need this one.
+    engine::Container& _container;
     const ViewPools& _pools;
     const GameComplexityStateData& _stageData;
     engine::Group<ItemEntity>& _items;
     engine::Tweens& _tweens;
     engine::Random& _random;
     engine::Log& _log;
+    std::vector<ItemTabletsTemplateView*> _tabletsTemplates;
     engine::Subscriptions _subscriptions;
 };
 

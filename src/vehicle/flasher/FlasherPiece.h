@@ -32,7 +32,7 @@ private:
     engine::Random& Random();
 
     engine::Light* _light = nullptr;
-    /// The share of the vehicle's velocity that it keeps, so that it is not off the screen at once.
+    /// It starts at this multiple of the vehicle's velocity, so that it is not off the screen at once.
     float _keptVelocity = 0;
 };
 

@@ -2,13 +2,13 @@
 
 #include "core/signals/FlasherSignals.h"
 #include "core/signals/RunSignals.h"
-#include "core/state/CoreStateData.h"
 #include "engine/Engine.h"
 #include "engine/container/Container.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "services/sound/SoundManager.h"
+#include "vehicle/ImpactReporter.h"
 #include "vehicle/PlayerControllerSettings.h"
 #include "vehicle/flasher/FlasherDestructible.h"
 #include "vehicle/flasher/FlasherLamp.h"
@@ -22,16 +22,22 @@ void VehicleFlasherView::OnRendererCollisionEnter(ViewCollisionDetect&, const en
     if (!IsReportingContacts())
         return;
     GetEngine().Log().Info("CarFlasherView->OnRendererCollisionEnter. objName: {}", otherView.Object().Name());
-    // pending: report the impact.
-    CheckCrashFlasher(collision.Other.Object().Layer(), Transform().Position());
+    // Read first: a hit may move the obstacle to another layer.
+    const int layer = collision.Other.Object().Layer();
+    const ImpactOutcome outcome = _impactReporter->ReportCollision(collision, otherView, PlayerPartType::Flasher);
+    if (outcome == ImpactOutcome::ObstacleHit)
+        CheckCrashFlasher(layer, collision.Point);
+    else if (outcome == ImpactOutcome::Unknown)
+        CheckCrashFlasher(layer, Transform().Position());
 }
 
 void VehicleFlasherView::OnRendererTriggerEnter(ViewTriggerDetect&, engine::Collider& otherCollider, View& otherView) {
     if (!IsReportingContacts())
         return;
     GetEngine().Log().Info("CarFlasherView->OnRendererTriggerEnter. objName: {}", otherView.Object().Name());
-    // pending: report the impact.
-    CheckCrashFlasher(otherCollider.Object().Layer(), Transform().Position());
+    const int layer = otherCollider.Object().Layer();
+    if (_impactReporter->ReportTrigger(otherCollider, otherView, PlayerPartType::Flasher) != ImpactOutcome::Harmless)
+        CheckCrashFlasher(layer, Transform().Position());
 }
 
 void VehicleFlasherView::Load(engine::Fields& fields) {
@@ -51,7 +57,7 @@ void VehicleFlasherView::WhileActive(Handler handler) {
 void VehicleFlasherView::Construct(engine::Container& container) {
     View::Construct(container);
     GetEngine().Log().Info("PlayerFlasherView->Construct.");
-    container.Inject(_signalBus, _coreState, _flasherState, _settings, _velocity, _soundManager);
+    container.Inject(_signalBus, _impactReporter, _flasherState, _settings, _velocity, _soundManager);
 
     _subscriptions.Add<SignalCoreGameStart>(*_signalBus, [this] { ResetAndKillPieces(); });
     // Whether active or not: the vehicle may have hidden itself on the same signal already.
@@ -90,9 +96,7 @@ void VehicleFlasherView::SetFlasherActive(bool isActive) {
 }
 
 bool VehicleFlasherView::IsReportingContacts() const {
-    const CoreStateType state = _coreState->StateType;
-    return (state == CoreStateType::Play || state == CoreStateType::PreparingGameOver) &&
-           !_flasherState->IsFlasherCrashed();
+    return _impactReporter->IsListening() && !_flasherState->IsFlasherCrashed();
 }
 
 void VehicleFlasherView::CheckCrashFlasher(int objectLayer, engine::Vec2 crashPoint) {

@@ -10,8 +10,8 @@ namespace game {
 
 class FlasherDestructible;
 class FlasherLamp;
+class ImpactReporter;
 class SoundManager;
-struct CoreStateData;
 struct PlayerControllerSettings;
 struct PlayerFlasherStateData;
 struct PlayerVelocityData;
@@ -38,7 +38,7 @@ private:
     void CheckCrashFlasher(int objectLayer, engine::Vec2 crashPoint);
 
     engine::Injected<engine::SignalBus> _signalBus;
-    engine::Injected<CoreStateData> _coreState;
+    engine::Injected<ImpactReporter> _impactReporter;
     engine::Injected<PlayerFlasherStateData> _flasherState;
     engine::Injected<PlayerControllerSettings> _settings;
     engine::Injected<PlayerVelocityData> _velocity;
