@@ -12,6 +12,7 @@
 #include "engine/host/MainLoop.h"
 #include "engine/host/WindowSize.h"
 #include "engine/render/Window.h"
+#include "engine/text/SystemLanguage.h"
 
 namespace {
 
@@ -20,11 +21,13 @@ constexpr int ExitBadInput = 2;
 
 void Play(const engine::WindowOptions& windowOptions) {
     engine::Window window(windowOptions);
+    auto device = engine::Device::ForWindow(window.PixelSize().x, window.PixelSize().y);
+    device.Language = engine::SystemLanguage();
     game::Game game({
         .Engine = {.AssetsDirectory = engine::FindAssetsDirectory(),
                    .DataDirectory = engine::UserDataDirectory("pulse-road"),
                    .Seed = std::random_device()(),
-                   .Device = engine::Device::ForWindow(window.PixelSize().x, window.PixelSize().y)},
+                   .Device = device},
         .InstallPlatform = platform::DesktopInstaller{.StartTime = std::time(nullptr)},
     });
     const engine::AudioDevice speakers(game.Engine().Audio().Output(), game.Engine().Log());
