@@ -109,6 +109,7 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {
     lifecycle.LateTick();
     Scene().Run(FrameHook::LateUpdate);
     Tweens().LateUpdate();
+    Physics().LiftRigsOntoGround();
 
     UI().UpdateLayout();
     if (draw)

@@ -15,7 +15,7 @@ namespace {
 
 using engine::Vec2;
 
-/// Degrees a second; a flight too short for its turn at this rate gets none.
+/// Degrees a second; a flight too short for a somersault at this rate is only levelled.
 constexpr float FastestTurn = 400;
 /// Degrees from upright.
 constexpr float OverturnedTilt = 70;
@@ -50,7 +50,7 @@ void RoadKick::Load(engine::Fields& fields) {
 
 void RoadKick::OnEnable() {
     _recentRises = {};
-    _isTurnDue = false;
+    _dueTurn = TurnKind::None;
 }
 
 // The turn waits until the road has let go, or the vehicle's tail would dig into it.
@@ -58,10 +58,12 @@ void RoadKick::FixedUpdate() {
     const float rise = SmoothedRise();
     if (rise > _rise.x && _guard->GroundRiseSpeed() > 0)
         Throw(rise);
-    if (rise >= (IsOverturned() ? _rightingRise : _somersaultRise))
-        _isTurnDue = true;
-    else if (rise == 0 && std::exchange(_isTurnDue, false) && _body->IsSimulated())
-        Turn();
+    if (rise >= _rightingRise && IsOverturned())
+        _dueTurn = TurnKind::Righting;
+    else if (rise >= _somersaultRise && _dueTurn == TurnKind::None)
+        _dueTurn = TurnKind::Somersault;
+    else if (rise == 0 && _dueTurn != TurnKind::None)
+        Turn(std::exchange(_dueTurn, TurnKind::None));
 }
 
 float RoadKick::SmoothedRise() {
@@ -82,15 +84,19 @@ void RoadKick::Throw(float rise) const {
         part->SetVelocity(part->Velocity() + gain);
 }
 
-void RoadKick::Turn() const {
+float RoadKick::TurnRate(TurnKind kind) const {
     const Landing landing = ForeseeLanding();
     const float toUpright = engine::DeltaAngle(_body->Rotation(), landing.Slope);
-    const float turn = IsOverturned() ? toUpright : (toUpright + 360) * _turnFactor;
-    const float rate = turn / landing.Seconds;
-    if (std::abs(rate) > FastestTurn && !IsOverturned())
-        return;
+    const float somersaultRate = (toUpright + 360) * _turnFactor / landing.Seconds;
+    if (kind == TurnKind::Somersault && somersaultRate <= FastestTurn)
+        return somersaultRate;
+    return std::clamp(toUpright / landing.Seconds, -FastestTurn, FastestTurn);
+}
 
-    const float gain = std::clamp(rate, -FastestTurn, FastestTurn) - _body->AngularVelocity();
+void RoadKick::Turn(TurnKind kind) const {
+    if (!_body->IsSimulated())
+        return;
+    const float gain = TurnRate(kind) - _body->AngularVelocity();
     const Vec2 pivot = CenterOfMassOf(_guard->Rig());
     for (engine::RigidBody* part : _guard->Rig()) {
         const Vec2 arm = part->WorldCenterOfMass() - pivot;

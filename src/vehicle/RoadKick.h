@@ -22,6 +22,8 @@ public:
     void FixedUpdate() override;
 
 private:
+    enum class TurnKind { None, Righting, Somersault };
+
     struct Landing {
         float Seconds;
         float Slope; ///< Degrees.
@@ -30,7 +32,9 @@ private:
     float SmoothedRise();
     bool IsOverturned() const;
     void Throw(float rise) const;
-    void Turn() const;
+    void Turn(TurnKind kind) const;
+    /// Degrees a second.
+    float TurnRate(TurnKind kind) const;
     Landing ForeseeLanding() const;
 
     // Speeds are units a second, upwards.
@@ -44,7 +48,7 @@ private:
     engine::LiftGuard* _guard = nullptr;
     /// Touches do not arrive in step with the physics, so a single step says little about the finger's speed.
     std::array<float, 3> _recentRises{};
-    bool _isTurnDue = false;
+    TurnKind _dueTurn = TurnKind::None;
 };
 
 } // namespace game

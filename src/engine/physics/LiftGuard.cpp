@@ -1,5 +1,7 @@
 #include "engine/physics/LiftGuard.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/base/Clock.h"
 #include "engine/physics/Physics.h"
@@ -35,12 +37,17 @@ void LiftGuard::OnEnable() {
                !isDynamic(object.GetComponentInParent<RigidBody>());
     });
     _probes.clear();
-    _groundRiseSpeed = 0;
+    _groundRiseSpeed = _riseSinceStep = 0;
     GetEngine().Physics().Add(*this);
 }
 
 void LiftGuard::OnDisable() {
     GetEngine().Physics().Remove(*this);
+}
+
+void LiftGuard::BeforeSolver() {
+    Protect();
+    _groundRiseSpeed = std::exchange(_riseSinceStep, 0) / Clock::FixedDeltaTime;
 }
 
 void LiftGuard::Protect() {
@@ -58,7 +65,7 @@ void LiftGuard::Protect() {
         if (last)
             rise = std::max(rise, RestHeightOf(*last).value_or(*last->RestHeight) - *last->RestHeight);
     }
-    _groundRiseSpeed = rise / Clock::FixedDeltaTime;
+    _riseSinceStep += rise;
     if (lift > 0)
         Raise(lift);
 }
@@ -71,18 +78,18 @@ const LiftGuard::Probe* LiftGuard::LastOf(std::size_t index) const {
 }
 
 void LiftGuard::FindProbes() {
-    _groundColliders.clear();
+    _groundShapes.clear();
     for (Collider* collider : GetEngine().Physics().Colliders()) {
-        if (_ground.Contains(collider->_layer) && !collider->IsTrigger())
-            _groundColliders.push_back(collider);
+        if (_ground.Contains(collider->Object().Layer()) && !collider->IsTrigger())
+            _groundShapes.push_back(&collider->Refresh());
     }
     _lastProbes.swap(_probes);
     _probes.clear();
-    for (const Collider* collider : _colliders) {
+    for (Collider* collider : _colliders) {
         if (!collider->IsActiveAndEnabled())
             continue;
         const float travel = collider->Body()->Velocity().x * Clock::FixedDeltaTime;
-        collider->_shapes->ForEachCorner([this, travel](Vec2 center, float radius) {
+        collider->Refresh().ForEachCorner([this, travel](Vec2 center, float radius) {
             Probe& probe = _probes.emplace_back(center, radius, travel + std::copysign(radius, travel));
             probe.RestHeight = RestHeightOf(probe);
         });
@@ -93,8 +100,8 @@ void LiftGuard::FindProbes() {
 std::optional<float> LiftGuard::RestHeightOf(const Probe& probe) const {
     std::optional<float> highest;
     for (const float x : {probe.Center.x, probe.Center.x + probe.Lead}) {
-        for (const Collider* ground : _groundColliders)
-            highest = std::max(highest, ground->_shapes->RestHeight(x, probe.Radius));
+        for (const ShapeSet* ground : _groundShapes)
+            highest = std::max(highest, ground->RestHeight(x, probe.Radius));
         if (highest)
             break;
     }

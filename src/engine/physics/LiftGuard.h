@@ -11,11 +11,12 @@ namespace engine {
 
 class Collider;
 class RigidBody;
+class ShapeSet;
 
 /// Keeps a jointed rig, the body on its object and all the dynamic ones below it, on top of ground that is reshaped
 /// under it. The solver cannot: an outline that is replaced has no velocity, and lets go of whatever ends up inside.
-/// So before each step the guard probes the rig's corners and wheels against the ground's upper side, and raises the
-/// whole rig out of it. That leaves the rig's velocity alone; what rising ground should do to it is up to the game.
+/// So before each step and each picture the guard probes the rig's corners and wheels against the ground's upper side,
+/// and raises the whole rig out of it. What rising ground should do to the rig's velocity is up to the game.
 ///
 /// Data: Ground (layers of `OutlineCollider`s).
 class LiftGuard final : public Component {
@@ -43,6 +44,7 @@ private:
         float Depth() const { return *RestHeight - Center.y; }
     };
 
+    void BeforeSolver();
     void Protect();
     /// The probe as it was in the last step; null when that says nothing about how it got here.
     const Probe* LastOf(std::size_t index) const;
@@ -52,9 +54,10 @@ private:
 
     LayerMask _ground;
     float _groundRiseSpeed = 0;
+    float _riseSinceStep = 0;
     std::vector<RigidBody*> _bodies;
     std::vector<Collider*> _colliders; ///< Those that carry the rig: of its dynamic bodies, on its own layer.
-    std::vector<Collider*> _groundColliders;
+    std::vector<const ShapeSet*> _groundShapes;
     std::vector<Probe> _probes;
     std::vector<Probe> _lastProbes;
 };

@@ -94,7 +94,7 @@ void Physics::Step() {
     for (Joint* joint : _joints)
         joint->Refresh();
     for (LiftGuard* guard : _guards)
-        guard->Protect();
+        guard->BeforeSolver();
     Solve();
     WriteTransforms(0);
     SyncTransforms();
@@ -115,6 +115,16 @@ void Physics::ShowBodies(float secondsAhead) {
     for (RigidBody* body : _bodies)
         body->TakeOverTransform();
     WriteTransforms(secondsAhead);
+}
+
+void Physics::LiftRigsOntoGround() {
+    if (_guards.empty())
+        return;
+    for (RigidBody* body : _bodies)
+        body->TakeOverTransform();
+    for (LiftGuard* guard : _guards)
+        guard->Protect();
+    WriteTransforms(_shownAhead);
 }
 
 void Physics::WriteTransforms(float secondsAhead) {

@@ -49,6 +49,8 @@ public:
     void Step();
     /// Shows every body where its velocity takes it that long after the last step.
     void ShowBodies(float secondsAhead);
+    /// Keeps the guarded rigs from being drawn sunk into ground that has been reshaped since the last step.
+    void LiftRigsOntoGround();
 
     b2World& Native() { return *_world; }
     const std::vector<Collider*>& Colliders() const { return _colliders; }
