@@ -1,0 +1,16 @@
+#include "core/installers/components/LevelComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "level/camera/BackgroundCameraView.h"
+#include "level/camera/MainCameraView.h"
+#include "level/camera/UICameraView.h"
+
+namespace game {
+
+void RegisterLevelComponents(engine::ComponentRegistry& registry) {
+    registry.Add<BackgroundCameraView>();
+    registry.Add<MainCameraView>();
+    registry.Add<UICameraView>();
+}
+
+} // namespace game
