@@ -14,6 +14,12 @@ void GameCountersData::SetCurrentPanaceaCount(int count) {
     _prefsManager.SetCurrentPanaceas(count);
 }
 
+void GameCountersData::ResetRun() {
+    CurrentScore = CurrentMoveScore = ExtraScore = SpinsScoreCount = LongAirScoreCount = 0;
+    CurrentTabletsCount = FlashersCrashedCount = PathogensEradicatedCount = SpinsCount = CurrentSpinsCount = 0;
+    SetCurrentPanaceaCount(0);
+}
+
 void GameCountersData::IncreaseEradicatedDisease() {
     PathogensEradicatedCount = std::min(PathogensEradicatedCount + 1, PathogensToEradicateCount);
 }

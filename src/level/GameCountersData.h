@@ -13,6 +13,8 @@ public:
     int CurrentPanaceaCount() const;
     void SetCurrentPanaceaCount(int count);
 
+    /// Zeroes everything that a run collects; the distance and the target stay.
+    void ResetRun();
     /// Counts a pathogen, up to `PathogensToEradicateCount`.
     void IncreaseEradicatedDisease();
 

@@ -7,6 +7,7 @@
 #include "core/signals/RunSignals.h"
 #include "core/signals/ServiceSignals.h"
 #include "core/state/CoreStateData.h"
+#include "engine/base/Random.h"
 #include "engine/storage/Preferences.h"
 #include "level/GameControllerSettings.h"
 #include "level/GameCountersData.h"
@@ -48,7 +49,7 @@ void BindPlayer(engine::Container& container) {
 class PlayerDataControllerTest : public CoreFixture {
 protected:
     PlayerDataControllerTest() : CoreFixture(BindPlayer) {
-        Get<GameComplexityStateData>().ComplexityState.emplace(Stage, 0);
+        Get<GameComplexityStateData>().ComplexityState.emplace(Stage, 0, Get<engine::Random>(), Get<engine::Log>());
     }
 
     std::vector<VehicleType> Owned() {

@@ -14,6 +14,7 @@
 #include "level/GameControllerSettings.h"
 #include "level/GameCountersData.h"
 #include "level/pools/PoolController.h"
+#include "level/time/TimeScaleController.h"
 #include "level/tutorial/TutorialData.h"
 #include "progress/PlayerData.h"
 #include "progress/PlayerDataController.h"
@@ -97,7 +98,7 @@ void BindCoreServices(engine::Container& container) {
 
     container.BindSingle<AdvertisementController>();
 
-    // pending: container.BindSingle<TimeScaleController>();
+    container.BindSingle<TimeScaleController>();
 
     container.BindSingle<GameServicesController>();
 }

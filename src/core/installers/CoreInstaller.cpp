@@ -10,8 +10,10 @@
 #include "engine/Engine.h"
 #include "engine/container/Container.h"
 #include "engine/data/Assets.h"
+#include "engine/render/Camera.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/tween/Tweens.h"
+#include "level/camera/MainCameraView.h"
 
 namespace game {
 namespace {
@@ -44,8 +46,7 @@ void CoreInstaller::InstallBindings() {
     BindGameClasses(_container);
     BindMenuClasses(_container);
     BindSceneObjects(_container);
-    // pending: take the size from the main camera, FindInScene<MainCameraView>(_container).
-    CoreEcsInstaller(_container, 5).InstallBindings();
+    CoreEcsInstaller(_container, _container.Resolve<MainCameraView>().Camera().OrthographicSize()).InstallBindings();
 }
 
 void CoreInstaller::InitCoreSettings() {

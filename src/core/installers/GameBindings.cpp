@@ -16,11 +16,16 @@
 #include "vehicle/speed/PlayerSpeedData.h"
 #include "vehicle/status/PlayerStateData.h"
 
-// pending includes: run
+#include "level/progression/GameLevelController.h"
+#include "level/progression/GameMissionController.h"
+#include "level/run/GameController.h"
+#include "level/run/GameCountersController.h"
+#include "level/run/GameStartController.h"
 
-// pending includes: stages and spawning
+#include "level/stages/GameComplexityStateController.h"
 
-// pending includes: cameras
+#include "level/camera/CameraController.h"
+#include "level/camera/CameraFraming.h"
 
 // pending includes: road
 
@@ -48,14 +53,14 @@ namespace {
 
 void BindRunServices(engine::Container& container) {
     BindPools(container);
-    // pending: container.BindSingle<GameLevelController>();
-    // pending: container.BindSingle<GameMissionController>();
+    container.BindSingle<GameLevelController>();
+    container.BindSingle<GameMissionController>();
 
-    // pending: container.BindSingle<GameCountersController>();
+    container.BindSingle<GameCountersController>();
 
-    // pending: container.BindSingle<GameComplexityStateController>();
+    container.BindSingle<GameComplexityStateController>();
 
-    // pending: container.BindSingle<GameStartController>();
+    container.BindSingle<GameStartController>();
 
     // pending: container.BindSingle<RoadController>();
     // pending: container.BindSingle<RoadPointsController>();
@@ -72,7 +77,8 @@ void BindRunServices(engine::Container& container) {
 
     // pending: container.BindSingle<HospitaController>();
 
-    // pending: container.BindSingle<CameraController>();
+    container.BindSingle<CameraController>();
+    container.BindCached<CameraFraming>();
 
     // pending: container.BindSingle<RoadSwitchPartsController>();
 
@@ -81,7 +87,7 @@ void BindRunServices(engine::Container& container) {
     container.BindTransient<CarViewWheelsController>();
     container.BindCached<ImpactReporter>();
 
-    // pending: container.BindSingle<GameController>();
+    container.BindSingle<GameController>();
 
     // pending: container.BindSingle<GameSpawnEntitiesController>();
 

@@ -2,7 +2,9 @@
 
 #include "core/installers/FindInScene.h"
 
-// pending includes: cameras
+#include "level/camera/BackgroundCameraView.h"
+#include "level/camera/MainCameraView.h"
+#include "level/camera/UICameraView.h"
 
 #include "engine/binding/ContextHolder.h"
 #include "engine/ui/Canvas.h"
@@ -10,9 +12,9 @@
 namespace game {
 
 void BindSceneObjects([[maybe_unused]] engine::Container& container) {
-    // pending: container.BindAsIs(FindInScene<MainCameraView>(container));
-    // pending: container.BindAsIs(FindInScene<UICameraView>(container));
-    // pending: container.BindAsIs(FindInScene<BackgroundCameraView>(container));
+    container.BindAsIs(FindInScene<MainCameraView>(container));
+    container.BindAsIs(FindInScene<UICameraView>(container));
+    container.BindAsIs(FindInScene<BackgroundCameraView>(container));
 
     container.BindAsIs(FindInScene<engine::Canvas>(container).Object().RequireComponent<engine::ContextHolder>());
 }

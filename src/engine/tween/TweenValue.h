@@ -15,6 +15,11 @@ struct TweenValue {
     const Tracked* Target = nullptr; ///< What the value belongs to, if that can be destroyed.
 };
 
+template <class T>
+inline constexpr bool IsTweenValue = false;
+template <class T>
+inline constexpr bool IsTweenValue<TweenValue<T>> = true;
+
 /// A variable, which must outlive the tween.
 template <class T>
 TweenValue<T> ValueOf(T& variable) {

@@ -40,7 +40,8 @@ public:
     Tween To(TweenValue<T> value, std::type_identity_t<T> end, float duration);
     /// Of a variable or a property.
     template <class Holder, class Value = decltype(ValueOf(std::declval<Holder&>()).Get())>
-    Tween To(Holder& holder, std::type_identity_t<Value> end, float duration) {
+    requires(!IsTweenValue<std::remove_const_t<Holder>>) Tween
+        To(Holder& holder, std::type_identity_t<Value> end, float duration) {
         return To<Value>(ValueOf(holder), end, duration);
     }
     template <class Getter, class Setter, class T = std::decay_t<std::invoke_result_t<Getter>>>

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "level/GameControllerSettings.h"
+#include "level/camera/HeavyHit.h"
 
 namespace game {
 namespace {
@@ -61,12 +62,14 @@ void BackgroundCameraView::PlayDoubleFlash() {
 }
 
 engine::Tween BackgroundCameraView::NewColorSequence() {
-    return _cameraColorSequence.Replace(_tweens->Sequence()).OnKill([this] { Camera().SetBackgroundColor(_initColor); });
+    return _cameraColorSequence.Replace(_tweens->Sequence()).OnKill([this] {
+        Camera().SetBackgroundColor(_initColor);
+    });
 }
 
 engine::Tween BackgroundCameraView::TweenColor(engine::Color color, float duration) {
-    using engine::Camera;
-    return _tweens->To(engine::ValueOf(this->Camera(), &Camera::BackgroundColor, &Camera::SetBackgroundColor), color, duration);
+    const auto sky = engine::ValueOf(Camera(), &engine::Camera::BackgroundColor, &engine::Camera::SetBackgroundColor);
+    return _tweens->To(sky, color, duration);
 }
 
 } // namespace game

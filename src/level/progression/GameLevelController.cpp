@@ -24,8 +24,14 @@ GameLevelController::GameLevelController(engine::SignalBus& signalBus, const Gam
                                          Contexts& contexts, PlayerLevelsData& levelsData,
                                          const LocalizationManager& localization, engine::Random& random,
                                          engine::Log& log)
-    : _signalBus(signalBus), _settings(settings), _counters(counters), _contexts(contexts), _levelsData(levelsData),
-      _localization(localization), _random(random), _log(log),
+    : _signalBus(signalBus),
+      _settings(settings),
+      _counters(counters),
+      _contexts(contexts),
+      _levelsData(levelsData),
+      _localization(localization),
+      _random(random),
+      _log(log),
       _maxLevelId(static_cast<int>(settings.LevelsDataList.size()) - 1) {
     _log.Info("GameLevelController->()");
     FillRows();
@@ -85,8 +91,6 @@ void GameLevelController::FillRows() {
 }
 
 void GameLevelController::ReplacePatient() {
-    // The progress may have been cleared since the level was chosen.
-    FillRows();
     AdmitPatient(_levelsData.LevelsDataList[_levelsData.LevelId]);
 }
 

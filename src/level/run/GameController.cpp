@@ -10,10 +10,9 @@
 #include "core/state/CoreStateData.h"
 #include "core/utils/AsyncProcessor.h"
 #include "core/utils/Utils.h"
-#include "engine/base/Clock.h"
-#include "engine/tween/Tweens.h"
 #include "entities/Contexts.h"
 #include "level/GameControllerSettings.h"
+#include "level/time/TweenTimeScale.h"
 #include "level/tutorial/TutorialData.h"
 #include "progress/PlayerData.h"
 
@@ -37,8 +36,15 @@ GameController::GameController(engine::SignalBus& signalBus, CoreStateData& core
                                const TutorialData& tutorialData, AsyncProcessor& asyncProcessor,
                                const PlayerData& playerData, Contexts& contexts, engine::Tweens& tweens,
                                engine::Clock& clock, engine::Log& log)
-    : _signalBus(signalBus), _coreStateData(coreStateData), _settings(settings), _tutorialData(tutorialData),
-      _asyncProcessor(asyncProcessor), _playerData(playerData), _contexts(contexts), _tweens(tweens), _clock(clock),
+    : _signalBus(signalBus),
+      _coreStateData(coreStateData),
+      _settings(settings),
+      _tutorialData(tutorialData),
+      _asyncProcessor(asyncProcessor),
+      _playerData(playerData),
+      _contexts(contexts),
+      _tweens(tweens),
+      _clock(clock),
       _log(log) {
     _log.Info("GameController->()");
     SubscribeToRun();
@@ -132,23 +138,21 @@ void GameController::PrepareGameOver() {
     }
 
     const engine::Tween sequence = NewPrepareSequence()
-                                       .Append(TweenTimeScale(SlowTimeScale, SlowDownDuration))
+                                       .Append(TweenTimeScale(_tweens, _clock, SlowTimeScale, SlowDownDuration))
                                        .AppendInterval(PauseBeforeWindow)
                                        .AppendCallback([this] { OpenReanimation(); });
     if (isReviveOffered) {
         const auto window = static_cast<float>(_settings.GameOverReanimationDelay);
         sequence.AppendInterval(window * (1 - SpeedUpShare))
-            .Append(TweenTimeScale(1, window * SpeedUpShare))
+            .Append(TweenTimeScale(_tweens, _clock, 1, window * SpeedUpShare))
             .AppendInterval(PauseAfterWindow);
     }
 }
 
 engine::Tween GameController::NewPrepareSequence() {
-    return _gameOverPrepareSequence.Replace(_tweens.Sequence()).SetUnscaled().OnComplete([this] { FinishReanimation(); });
-}
-
-engine::Tween GameController::TweenTimeScale(float scale, float duration) {
-    return game::TweenTimeScale(_tweens, _clock, scale, duration);
+    return _gameOverPrepareSequence.Replace(_tweens.Sequence()).SetUnscaled().OnComplete([this] {
+        FinishReanimation();
+    });
 }
 
 void GameController::OpenReanimation() {

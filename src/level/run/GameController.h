@@ -49,7 +49,6 @@ private:
     void PrepareGameOver();
     /// Replaces the running preparation by an empty one that ends in `FinishReanimation`.
     engine::Tween NewPrepareSequence();
-    engine::Tween TweenTimeScale(float scale, float duration);
     void OpenReanimation();
     void SkipReanimation();
     void FinishReanimation();

@@ -1,8 +1,6 @@
 #include "level/stages/GameComplexityState.h"
 
-#include <array>
 #include <numeric>
-#include <span>
 
 #include "core/utils/LogsLogger.h"
 #include "engine/base/Random.h"
@@ -46,12 +44,14 @@ constexpr SpawnTable<ItemType, 4> Items{"SpawnPlacedEntity",
                                          {ItemType::Disease, Spawn::Disease},
                                          {ItemType::Medicine, Spawn::Nothing},
                                          {ItemType::MedicineBox, Spawn::Nothing}}};
-constexpr SpawnTable<ObstacleType, 3> PlacedObstacles{"SpawnPlacedEntity",
-                                                      "placed obstacle",
-                                                      {{ObstacleType::Enema, Spawn::ObstacleEnema},
-                                                       {ObstacleType::LaserScopes, Spawn::ObstacleLaserScopes},
-                                                       {ObstacleType::SpinLaserScopes, Spawn::ObstacleSpinLaserScopes}}};
-constexpr SpawnTable<BonusType, 1> Bonuses{"SpawnPlacedEntity", "placed bonus", {{BonusType::ItemsMagnet, Spawn::BonusItemsMagnet}}};
+constexpr SpawnTable<ObstacleType, 3> PlacedObstacles{
+    "SpawnPlacedEntity",
+    "placed obstacle",
+    {{ObstacleType::Enema, Spawn::ObstacleEnema},
+     {ObstacleType::LaserScopes, Spawn::ObstacleLaserScopes},
+     {ObstacleType::SpinLaserScopes, Spawn::ObstacleSpinLaserScopes}}};
+constexpr SpawnTable<BonusType, 1> Bonuses{
+    "SpawnPlacedEntity", "placed bonus", {{BonusType::ItemsMagnet, Spawn::BonusItemsMagnet}}};
 constexpr SpawnTable<ObstacleType, 4> FlyingObstacles{"SpawnFlyingEntity",
                                                       "flying obstacle",
                                                       {{ObstacleType::Syringe, Spawn::ObstacleSyringe},
@@ -116,7 +116,8 @@ RoadStateType GameComplexityState::GetNextRoadType() const {
 
 bool GameComplexityState::IsDiseaseForced(int moveScore) const {
     return IsDueAt(moveScore, _complexityData.DiseaseForcedSpawnRate) &&
-           std::ranges::count(_complexityData.ItemChancesList, ItemType::Disease, &GameComplexityItemChanceData::ItemType) > 0;
+           std::ranges::count(_complexityData.ItemChancesList, ItemType::Disease,
+                              &GameComplexityItemChanceData::ItemType) > 0;
 }
 
 void GameComplexityState::AddMedicine(float hpValue) {
@@ -136,7 +137,8 @@ void GameComplexityState::AddRows(const std::vector<GameComplexityChanceData<Kin
     for (const auto& row : rows) {
         const auto entity = std::ranges::find(table.Entities, row.ItemType, &std::pair<Kind, Spawn>::first);
         if (entity == std::end(table.Entities))
-            _log.Error("GameComplexityState->{}. Error: not found case for {} type {}", table.Method, table.RowName, row.ItemType);
+            _log.Error("GameComplexityState->{}. Error: not found case for {} type {}", table.Method, table.RowName,
+                       row.ItemType);
         else if (entity->second != Spawn::Nothing)
             _spawnEntitiesDict.push_back({entity->second, row.Chance * share});
     }

@@ -2,6 +2,7 @@
 
 #include "core/DontDestroy.h"
 #include "core/installers/components/EffectComponents.h"
+#include "core/installers/components/LevelComponents.h"
 #include "core/installers/components/ScreenComponents.h"
 #include "core/installers/components/ServiceComponents.h"
 #include "core/installers/components/VehicleComponents.h"
@@ -15,6 +16,7 @@ namespace game {
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Add<DontDestroy>();
     RegisterEffectComponents(registry);
+    RegisterLevelComponents(registry);
     RegisterScreenComponents(registry);
     RegisterServiceComponents(registry);
     registry.Add<ViewCollisionDetect, ViewTriggerDetect, ViewVisibleDetect>();
