@@ -15,6 +15,8 @@ struct RoadPointsListData {
     static constexpr int ROAD_POINTS_COUNT = 12;
     /// The points of one half of the road.
     static constexpr int ROAD_PART_POINTS_COUNT = 6;
+    /// The point at which the `Gap` and `MiddleGap` states part the road: the last one of the first half.
+    static constexpr int GAP_POINT_NUMBER = ROAD_PART_POINTS_COUNT - 1;
     /// The gap point of a falling gap road, counted within the falling half.
     static constexpr int FALLING_GAP_ROAD_GAP_POINT_NUMBER = 2;
     static constexpr int ALL_WORLD_POINTS_CACHE_SIZE = 1200;
