@@ -46,6 +46,9 @@ struct RoadControllerSettings {
     /// Seconds that a falling piece of this kind takes to fill.
     float GetFallingPartDuration(FallingRoadType roadType) const;
 
+    /// The lowest height at which the road still shows on a screen that is this many world units high.
+    float GetLowestRoadY(float screenHeight) const { return (RoadLineWidth - screenHeight) / 2; }
+
     void Load(engine::Fields& fields);
 };
 

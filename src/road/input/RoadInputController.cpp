@@ -13,7 +13,7 @@
 #include "level/tutorial/TutorialData.h"
 #include "road/RoadControllerSettings.h"
 #include "road/input/RoadPointsFingersDictionaryData.h"
-#include "road/points/RoadPointsController.h"
+#include "road/points/RoadPointSearch.h"
 #include "road/points/RoadPointsListData.h"
 
 namespace game {
@@ -28,12 +28,11 @@ constexpr float HoldDeadZone = 0.3f;
 RoadInputController::RoadInputController(MainCameraView& mainCameraView, Contexts& contexts,
                                          const RoadControllerSettings& settings, const CoreStateData& coreStateData,
                                          engine::SignalBus& signalBus, AsyncProcessor& asyncProcessor,
-                                         const RoadPointsController& roadPointsController,
                                          const RoadPointsListData& roadPointsListData,
                                          RoadPointsFingersDictionaryData& roadPointsFingersDictionaryData,
                                          const TutorialData& tutorialData, const engine::Clock& clock, engine::Log& log)
     : _mainCameraView(mainCameraView), _settings(settings), _coreStateData(coreStateData), _signalBus(signalBus),
-      _asyncProcessor(asyncProcessor), _pointsController(roadPointsController),
+      _asyncProcessor(asyncProcessor),
       _roadPointsDatasList(roadPointsListData.RoadPointsDatasList),
       _fingers(roadPointsFingersDictionaryData.CurrentFingersDictionary), _tutorialData(tutorialData), _clock(clock),
       _log(log), _screenSize(contexts.Game().Size().Value) {
@@ -110,7 +109,7 @@ void RoadInputController::OnLongPress(const SignalCoreInputLongPress& signal) {
 void RoadInputController::UpdateHoldRoad(const engine::GestureTouch& finger) {
     const engine::Camera& camera = _mainCameraView.Camera();
     const engine::Vec2 position = camera.ScreenToWorld(finger.Position);
-    const auto point = _pointsController.GetClosestRoadPointByX(position);
+    const auto point = GetClosestRoadPointByX(_roadPointsDatasList, position.x, _screenSize.y);
     if (!point)
         return;
     if (_fingers.contains(finger.Id))

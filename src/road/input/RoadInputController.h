@@ -19,7 +19,6 @@ namespace game {
 class AsyncProcessor;
 class Contexts;
 class MainCameraView;
-class RoadPointsController;
 struct CoreStateData;
 struct RoadControllerSettings;
 struct RoadPointsFingersDictionaryData;
@@ -34,7 +33,7 @@ class RoadInputController final : public engine::Disposable {
 public:
     RoadInputController(MainCameraView& mainCameraView, Contexts& contexts, const RoadControllerSettings& settings,
                         const CoreStateData& coreStateData, engine::SignalBus& signalBus,
-                        AsyncProcessor& asyncProcessor, const RoadPointsController& roadPointsController,
+                        AsyncProcessor& asyncProcessor,
                         const RoadPointsListData& roadPointsListData,
                         RoadPointsFingersDictionaryData& roadPointsFingersDictionaryData,
                         const TutorialData& tutorialData, const engine::Clock& clock, engine::Log& log);
@@ -69,7 +68,6 @@ private:
     const CoreStateData& _coreStateData;
     engine::SignalBus& _signalBus;
     AsyncProcessor& _asyncProcessor;
-    const RoadPointsController& _pointsController;
     const std::vector<RoadPointData>& _roadPointsDatasList;
     std::map<int, int>& _fingers;
     const TutorialData& _tutorialData;

@@ -1,6 +1,5 @@
 #include "road/line/RoadSmoother.h"
 
-#include "road/line/RoadLine.h"
 #include "road/points/RoadPointsListData.h"
 
 namespace game {
@@ -34,7 +33,7 @@ Vec2 Evaluate(float u, Vec2 chord, Vec2 outTangent, Vec2 inTangent) {
 
 } // namespace
 
-void RoadSmoother::GetSmoothLine(Keys roadPoints, RoadLineSmoothState lineState,
+RoadLine RoadSmoother::GetSmoothLine(Keys roadPoints, RoadLineSmoothState lineState,
                                  std::vector<engine::Vec3>& buffer) const {
     const Keys keys = KeysOf(roadPoints, lineState);
     std::size_t written = 0;
@@ -45,6 +44,7 @@ void RoadSmoother::GetSmoothLine(Keys roadPoints, RoadLineSmoothState lineState,
     }
     MakeRoom(buffer, written + 1).back() = keys.back().LogicPosition;
     Utils::ClampPointsToLastProper(buffer, static_cast<int>(written));
+    return RoadLine(buffer).first(written + 1);
 }
 
 std::size_t RoadSmoother::SamplesCount(const RoadPointData& from, const RoadPointData& to) const {

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "road/line/RoadLine.h"
 #include "road/points/RoadPointData.h"
 
 namespace game {
@@ -17,8 +18,8 @@ public:
     /// Samples lie about `segmentSize` apart and never below `lowLimitY`; the control points are taken as they are.
     RoadSmoother(float segmentSize, float lowLimitY) : _segmentSize(segmentSize), _lowLimitY(lowLimitY) {}
 
-    /// Writes a road point array, which grows when it is too short.
-    void GetSmoothLine(std::span<const RoadPointData> roadPoints, RoadLineSmoothState lineState,
+    /// Writes a road point array, which grows when it is too short, and returns its valid points.
+    RoadLine GetSmoothLine(std::span<const RoadPointData> roadPoints, RoadLineSmoothState lineState,
                        std::vector<engine::Vec3>& buffer) const;
 
 private:
