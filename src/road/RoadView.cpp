@@ -3,6 +3,7 @@
 #include "core/signals/RoadSignals.h"
 #include "core/state/CoreStateData.h"
 #include "engine/Engine.h"
+#include "engine/base/ClampMagnitude.h"
 #include "engine/container/Container.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"

@@ -1,5 +1,6 @@
 #include "road/points/RoadPointGlide.h"
 
+#include "engine/base/ClampMagnitude.h"
 #include "engine/base/Clock.h"
 #include "engine/tween/Tweens.h"
 #include "road/points/RoadPointsListData.h"

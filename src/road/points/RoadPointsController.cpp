@@ -5,6 +5,7 @@
 #include "core/signals/RoadSignals.h"
 #include "core/signals/RunSignals.h"
 #include "core/state/CoreStateData.h"
+#include "engine/base/ClampMagnitude.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"

@@ -21,6 +21,8 @@ public:
     /// In local units.
     void SetStartWidth(float width) { _startWidth = width; }
     void SetEndWidth(float width) { _endWidth = width; }
+    /// Local units per repeat of the line's sprite.
+    void SetTileLength(float length) { _style.TileLength = length; }
     /// Multiplies the gradient and the stripes.
     engine::Color Color() const override { return _tint; }
     void SetColor(engine::Color color) override { _tint = color; }

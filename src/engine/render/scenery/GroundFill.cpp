@@ -2,6 +2,7 @@
 
 #include "engine/data/Fields.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/lines/LineRenderer.h"
 #include "engine/scene/SceneObject.h"
 
@@ -48,11 +49,25 @@ void GroundFill::Draw(Painter& painter) {
         depth += band.Thickness;
     }
     painter.DrawTriangles(_vertices);
+    if (_edge && !line->Positions().empty()) {
+        DrawEdge(painter, line->Positions().front(), -1);
+        DrawEdge(painter, line->Positions().back(), 1);
+    }
+}
+
+void GroundFill::DrawEdge(Painter& painter, Vec2 end, float side) const {
+    painter.SetTransform(Transform().Matrix() * PlaneTransform(end, 0, Vec2(side, 1)));
+    const float bottom = painter.VisibleRect().Min().y;
+    // The tiles overlap by a pixel, which hides their seams.
+    const float step = std::max(_edge->WorldSize().y - painter.PixelSize(), painter.PixelSize());
+    for (Rect tile = _edge->RectAroundPivot(_edge->WorldSize()); tile.Max().y > bottom; tile.Position.y -= step)
+        painter.DrawSprite(*_edge, tile, {});
 }
 
 void GroundFill::Load(Fields& fields) {
     Drawable::Load(fields);
     fields.Require("Bands", _bands);
+    fields.Read("Edge", _edge);
 }
 
 void GroundFill::Band::Load(Fields& fields) {

@@ -25,6 +25,11 @@ private:
         Color Bottom;
     };
 
+    /// Hangs the edge sprite, over and over, from an end of the line to the bottom of the view. `side` is 1 at the
+    /// right end, for which the sprite is drawn, and -1 at the left.
+    void DrawEdge(Painter& painter, Vec2 end, float side) const;
+
+    const Sprite* _edge = nullptr;
     std::vector<Band> _bands;
     std::vector<Vec2> _surface;
     std::vector<PaintVertex> _vertices;

@@ -17,9 +17,6 @@ namespace {
 
 enum Purpose { Presence, Kind, Place, Height, Scale };
 
-/// The share of its cell over which a sprite's place varies; the rest keeps neighbours apart.
-constexpr float PlaceSpread = 0.7f;
-
 struct Footing {
     float Height = 0;
     float Degrees = 0;
@@ -45,14 +42,16 @@ void Scatter::Draw(Painter& painter) {
     for (const Sprite* sprite : _sprites)
         reach = std::max(reach, sprite->WorldSize().x * _scale.Max);
 
-    const auto cellAt = [this](float x) { return static_cast<int>(std::floor(x / _spacing)); };
+    // On a line the cells are the world's, so nothing jumps when the line's points and its object trade an offset.
+    const float originX = line ? Transform().Position().x : 0;
+    const auto cellAt = [&](float x) { return static_cast<int>(std::floor((originX + x) / _spacing)); };
     for (int cell = cellAt(visible.Min().x - reach); cell <= cellAt(visible.Max().x + reach); ++cell) {
         if (Chance(cell, Presence) >= _density)
             continue;
         const Sprite& sprite =
             *_sprites[static_cast<std::size_t>(Chance(cell, Kind) * static_cast<float>(_sprites.size()))];
         const Vec2 size = sprite.WorldSize() * _scale.At(Chance(cell, Scale));
-        const float x = (static_cast<float>(cell) + Chance(cell, Place) * PlaceSpread) * _spacing;
+        const float x = (static_cast<float>(cell) + Chance(cell, Place) * _spread) * _spacing - originX;
         const std::optional<Footing> footing = line ? FootingOn(line->Positions(), x, size.x / 2) : Footing{};
         if (!footing)
             continue;
@@ -70,6 +69,7 @@ void Scatter::Load(Fields& fields) {
     if (_spacing <= 0)
         fields.Node().Fail("\"Spacing\" must be positive");
     fields.Read("Density", _density);
+    fields.Read("Spread", _spread);
     fields.Read("Height", _height);
     fields.Read("Scale", _scale);
     fields.Read("Color", _color);
