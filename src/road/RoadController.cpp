@@ -11,13 +11,13 @@ RoadController::RoadController(RoadView& roadView, engine::SignalBus& signalBus,
     : _signalBus(signalBus), _log(log) {
     _log.Info("RoadController->()");
     _subscriptions.Add<SignalCoreGameOver>(signalBus, [this] { OnGameOver(); });
-    _subscriptions.Add<SignalGameControlRoadGapPoint>(signalBus, [&roadView](const SignalGameControlRoadGapPoint& signal) {
-        roadView.PlayInputGapAttentionPoint(signal.IsStartControl);
-    });
+    _subscriptions.Add<SignalGameControlRoadGapPoint>(signalBus,
+                                                      [&roadView](const SignalGameControlRoadGapPoint& signal) {
+                                                          roadView.PlayInputGapAttentionPoint(signal.IsStartControl);
+                                                      });
     _subscriptions.Add<SignalCoreReanimate>(signalBus, [this] { ResetRoad({.IsSaveCurrentPointsPositionX = true}); });
-    _subscriptions.Add<SignalCoreLevelComplete>(signalBus, [this] {
-        ResetRoad({.IsSaveCurrentPointsPositionX = true, .IsSaveCurrentPointsPositionY = true});
-    });
+    _subscriptions.Add<SignalCoreLevelComplete>(
+        signalBus, [this] { ResetRoad({.IsSaveCurrentPointsPositionX = true, .IsSaveCurrentPointsPositionY = true}); });
 }
 
 void RoadController::OnGameOver() {

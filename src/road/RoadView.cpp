@@ -140,7 +140,8 @@ std::pair<RoadLine, RoadLine> RoadView::UpdateFallingRoadBothParts(bool isNormal
     const int splitPoint = RoadPointsListData::ROAD_PART_POINTS_COUNT - (isNormalPartFirst ? 0 : 1);
     // The line is drawn from logical positions, which a pushed point's world position lags behind.
     const float splitX = _pointsData->RoadPointsDatasList[splitPoint].LogicPosition.x;
-    const auto split = std::find_if(line.begin() + 1, line.end(), [=](engine::Vec3 point) { return point.x >= splitX; });
+    const auto split =
+        std::find_if(line.begin() + 1, line.end(), [=](engine::Vec3 point) { return point.x >= splitX; });
 
     const RoadLine first(line.begin(), split);
     const RoadLine second(split, line.end());

@@ -45,9 +45,15 @@ TEST(RoadBehaviours, AMovePushesOneNeighbourOrTwoAtAGapAndNeverAnEnd) {
         int Point;
         float X;
         std::map<int, float> Pushed;
-    } cases[] = {{false, 5, 19.5f, {}},           {false, 5, 17, {{4, 14}}},         {false, 5, 22, {{6, 25}}},
-                 {true, 5, 17, {{4, 14}, {3, 11}}}, {true, 5, 23, {{6, 26}, {7, 29}}}, {true, 5, 18.5f, {{4, 15.5f}}},
-                 {false, 1, 1, {}},               {false, 10, 43, {}},               {false, 0, 3, {{1, 6}}}};
+    } cases[] = {{false, 5, 19.5f, {}},
+                 {false, 5, 17, {{4, 14}}},
+                 {false, 5, 22, {{6, 25}}},
+                 {true, 5, 17, {{4, 14}, {3, 11}}},
+                 {true, 5, 23, {{6, 26}, {7, 29}}},
+                 {true, 5, 18.5f, {{4, 15.5f}}},
+                 {false, 1, 1, {}},
+                 {false, 10, 43, {}},
+                 {false, 0, 3, {{1, 6}}}};
     for (const auto& [hasGap, point, x, pushed] : cases) {
         RoadPointsListData road = EvenRoad();
         RulesFor(road, hasGap)->MovePoint(road.RoadPointsDatasList[point], {x, 0, 0});

@@ -29,7 +29,8 @@ void FallingRoadView::Construct(engine::Container& container) {
 
 void FallingRoadView::Start() {
     for (FallingRoadPartView* part : *_allParts) {
-        Parts& kind = part->RoadType == FallingRoadType::Gap ? _fallingGapRoadPartViewArray : _fallingRoadPartViewsArray;
+        Parts& kind =
+            part->RoadType == FallingRoadType::Gap ? _fallingGapRoadPartViewArray : _fallingRoadPartViewsArray;
         kind.push_back(part);
     }
     Reset();

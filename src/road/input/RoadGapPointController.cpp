@@ -15,10 +15,13 @@ RoadGapPointController::RoadGapPointController(engine::SignalBus& signalBus, Roa
                                                const RoadBehaviourStateData& roadBehaviourStateData,
                                                const RoadPointsFingersDictionaryData& roadPointsFingersDictionaryData,
                                                engine::Log& log)
-    : _signalBus(signalBus), _stateData(roadStateData), _behaviourData(roadBehaviourStateData),
+    : _signalBus(signalBus),
+      _stateData(roadStateData),
+      _behaviourData(roadBehaviourStateData),
       _fingersData(roadPointsFingersDictionaryData) {
     log.Info("RoadGapPointController->()");
-    _subscriptions.Add<SignalGameInputMoveRoadPoint>(signalBus, [this] { SetControlActive(IsMoveGapAttentionPoint()); });
+    _subscriptions.Add<SignalGameInputMoveRoadPoint>(signalBus,
+                                                     [this] { SetControlActive(IsMoveGapAttentionPoint()); });
     _subscriptions.Add<SignalGameRoadRemoveInputPoint>(
         signalBus, [this](const SignalGameRoadRemoveInputPoint& signal) { OnRemoveInputPoint(signal.RoadPointId); });
     _subscriptions.Add<SignalCoreGameOver>(signalBus, [this] { SetControlActive(false); });

@@ -31,11 +31,17 @@ RoadInputController::RoadInputController(MainCameraView& mainCameraView, Context
                                          const RoadPointsListData& roadPointsListData,
                                          RoadPointsFingersDictionaryData& roadPointsFingersDictionaryData,
                                          const TutorialData& tutorialData, const engine::Clock& clock, engine::Log& log)
-    : _mainCameraView(mainCameraView), _settings(settings), _coreStateData(coreStateData), _signalBus(signalBus),
+    : _mainCameraView(mainCameraView),
+      _settings(settings),
+      _coreStateData(coreStateData),
+      _signalBus(signalBus),
       _asyncProcessor(asyncProcessor),
       _roadPointsDatasList(roadPointsListData.RoadPointsDatasList),
-      _fingers(roadPointsFingersDictionaryData.CurrentFingersDictionary), _tutorialData(tutorialData), _clock(clock),
-      _log(log), _screenSize(contexts.Game().Size().Value) {
+      _fingers(roadPointsFingersDictionaryData.CurrentFingersDictionary),
+      _tutorialData(tutorialData),
+      _clock(clock),
+      _log(log),
+      _screenSize(contexts.Game().Size().Value) {
     _log.Info("RoadInputController->()");
     _subscriptions.Add<SignalCoreInputDrag>(signalBus, [this](const auto& signal) { OnDrag(signal); });
     _subscriptions.Add<SignalCoreInputLongPress>(signalBus, [this](const auto& signal) { OnLongPress(signal); });
@@ -53,7 +59,8 @@ void RoadInputController::OnDrag(const SignalCoreInputDrag& signal) {
         return;
     if (signal.GesturePhase == engine::GestureState::Executing) {
         UpdateDragRoad(signal.FingerList);
-    } else if (signal.GesturePhase == engine::GestureState::Ended || signal.GesturePhase == engine::GestureState::Failed) {
+    } else if (signal.GesturePhase == engine::GestureState::Ended ||
+               signal.GesturePhase == engine::GestureState::Failed) {
         RemoveMissingFingers(signal.FingerList);
         for (const engine::GestureTouch& finger : signal.FingerList) {
             if (finger.Phase == engine::TouchPhase::Ended)

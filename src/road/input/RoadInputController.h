@@ -33,8 +33,7 @@ class RoadInputController final : public engine::Disposable {
 public:
     RoadInputController(MainCameraView& mainCameraView, Contexts& contexts, const RoadControllerSettings& settings,
                         const CoreStateData& coreStateData, engine::SignalBus& signalBus,
-                        AsyncProcessor& asyncProcessor,
-                        const RoadPointsListData& roadPointsListData,
+                        AsyncProcessor& asyncProcessor, const RoadPointsListData& roadPointsListData,
                         RoadPointsFingersDictionaryData& roadPointsFingersDictionaryData,
                         const TutorialData& tutorialData, const engine::Clock& clock, engine::Log& log);
 

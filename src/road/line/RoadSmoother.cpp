@@ -34,7 +34,7 @@ Vec2 Evaluate(float u, Vec2 chord, Vec2 outTangent, Vec2 inTangent) {
 } // namespace
 
 RoadLine RoadSmoother::GetSmoothLine(Keys roadPoints, RoadLineSmoothState lineState,
-                                 std::vector<engine::Vec3>& buffer) const {
+                                     std::vector<engine::Vec3>& buffer) const {
     const Keys keys = KeysOf(roadPoints, lineState);
     std::size_t written = 0;
     for (std::size_t key = 0; key + 1 < keys.size(); ++key) {

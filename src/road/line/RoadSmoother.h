@@ -20,7 +20,7 @@ public:
 
     /// Writes a road point array, which grows when it is too short, and returns its valid points.
     RoadLine GetSmoothLine(std::span<const RoadPointData> roadPoints, RoadLineSmoothState lineState,
-                       std::vector<engine::Vec3>& buffer) const;
+                           std::vector<engine::Vec3>& buffer) const;
 
 private:
     /// The points from one control point up to the next, the first one included.

@@ -43,17 +43,26 @@ constexpr float FinishLength = 2;
 
 } // namespace
 
-RoadPointsController::RoadPointsController(
-    const RoadControllerSettings& settings, const PlayerStatusesListData& playerStatusesListData,
-    RoadPointsListData& roadPointsListData, const RoadStateData& roadStateData,
-    RoadBehaviourStateData& roadMoveBehaviourData, MainCameraView& mainCameraView, engine::SignalBus& signalBus,
-    const CoreStateData& coreStateData, const RoadPointsFingersDictionaryData& roadPointsFingersDictionaryData,
-    const PlayerStateData& playerStateData, Contexts& contexts, engine::Tweens& tweens, const engine::Clock& clock,
-    engine::Log& log)
-    : _settings(settings), _playerStatuses(playerStatusesListData), _points(roadPointsListData.RoadPointsDatasList),
-      _stateData(roadStateData), _behaviourData(roadMoveBehaviourData), _mainCameraView(mainCameraView),
-      _coreStateData(coreStateData), _fingersData(roadPointsFingersDictionaryData), _playerStateData(playerStateData),
-      _tweens(tweens), _screenSize(contexts.Game().Size().Value),
+RoadPointsController::RoadPointsController(const RoadControllerSettings& settings,
+                                           const PlayerStatusesListData& playerStatusesListData,
+                                           RoadPointsListData& roadPointsListData, const RoadStateData& roadStateData,
+                                           RoadBehaviourStateData& roadMoveBehaviourData,
+                                           MainCameraView& mainCameraView, engine::SignalBus& signalBus,
+                                           const CoreStateData& coreStateData,
+                                           const RoadPointsFingersDictionaryData& roadPointsFingersDictionaryData,
+                                           const PlayerStateData& playerStateData, Contexts& contexts,
+                                           engine::Tweens& tweens, const engine::Clock& clock, engine::Log& log)
+    : _settings(settings),
+      _playerStatuses(playerStatusesListData),
+      _points(roadPointsListData.RoadPointsDatasList),
+      _stateData(roadStateData),
+      _behaviourData(roadMoveBehaviourData),
+      _mainCameraView(mainCameraView),
+      _coreStateData(coreStateData),
+      _fingersData(roadPointsFingersDictionaryData),
+      _playerStateData(playerStateData),
+      _tweens(tweens),
+      _screenSize(contexts.Game().Size().Value),
       _initRoadPositionY(contexts.Game().InitRoadPosY().Value),
       _glide(settings.SmoothMoveSpeed * ROAD_SPEED_RATE, std::bind_front(&RoadPointsController::MovePointBy, this),
              tweens, clock) {
@@ -99,7 +108,7 @@ void RoadPointsController::CreateBehaviours(RoadPointsListData& points) {
 void RoadPointsController::OnRoadReset(const SignalGameRoadControllersReset& signal) {
     _glide.Stop();
     _points.resize(RoadPointsListData::ROAD_POINTS_COUNT);
-    for (int index = 0; RoadPointData& point : _points) {
+    for (int index = 0; RoadPointData & point : _points) {
         const float defaultX = _screenSize.x / 2 * static_cast<float>(index) - _screenSize.x;
         const Vec3 position(signal.IsSaveCurrentPointsPositionX ? point.LogicPosition.x : defaultX,
                             signal.IsSaveCurrentPointsPositionY ? point.LogicPosition.y : _initRoadPositionY, 0);

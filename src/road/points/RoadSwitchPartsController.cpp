@@ -29,10 +29,18 @@ RoadSwitchPartsController::RoadSwitchPartsController(
     RoadStateData& roadStateData, RoadStateController& roadStateController, RoadPointsListData& roadPointsListData,
     const RoadBehaviourStateData& roadMoveBehaviourData, const TutorialData& tutorialData,
     const GameComplexityStateData& gameComplexityData, Contexts& contexts, engine::Random& random, engine::Log& log)
-    : _mainCameraView(mainCameraView), _signalBus(signalBus), _coreStateData(coreStateData), _stateData(roadStateData),
-      _stateController(roadStateController), _pointsListData(roadPointsListData), _behaviourData(roadMoveBehaviourData),
-      _tutorialData(tutorialData), _complexityData(gameComplexityData), _random(random),
-      _screenSize(contexts.Game().Size().Value), _initRoadPositionY(contexts.Game().InitRoadPosY().Value) {
+    : _mainCameraView(mainCameraView),
+      _signalBus(signalBus),
+      _coreStateData(coreStateData),
+      _stateData(roadStateData),
+      _stateController(roadStateController),
+      _pointsListData(roadPointsListData),
+      _behaviourData(roadMoveBehaviourData),
+      _tutorialData(tutorialData),
+      _complexityData(gameComplexityData),
+      _random(random),
+      _screenSize(contexts.Game().Size().Value),
+      _initRoadPositionY(contexts.Game().InitRoadPosY().Value) {
     log.Info("RoadSwitchPartsController->Construct.");
     _subscriptions.Add<SignalCoreGameStart>(signalBus, [this] { _stateData.AccumulativeGap = 0; });
     _subscriptions.Add<SignalGameRoadControllersReset>(signalBus, [this] { _stateData.AccumulativeGap = 0; });
@@ -58,7 +66,7 @@ void RoadSwitchPartsController::SwitchParts() {
 void RoadSwitchPartsController::RotateHalves() {
     auto& points = _pointsListData.RoadPointsDatasList;
     std::ranges::rotate(points, points.begin() + HalfCount);
-    for (int index = 0; RoadPointData& point : points)
+    for (int index = 0; RoadPointData & point : points)
         point.PointId = index++;
 }
 

@@ -24,7 +24,7 @@ private:
     Parallax _parallax;
     std::vector<const Sprite*> _sprites;
     float _spacing = 1;
-    float _density = 1; ///< the share of cells that hold a sprite
+    float _density = 1;   ///< the share of cells that hold a sprite
     float _spread = 0.7f; ///< the share of its cell over which a sprite's place varies
     FloatRange _height;
     FloatRange _scale{1, 1};
