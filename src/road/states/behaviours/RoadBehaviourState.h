@@ -25,7 +25,10 @@ protected:
     virtual int PushReach(const RoadPointData&) const { return 1; }
 
 private:
-    enum Side { Left = -1, Right = 1 };
+    /// The step from a point's index towards its neighbours on one side.
+    using Side = int;
+    static constexpr Side Left = -1;
+    static constexpr Side Right = 1;
 
     float LimitX(const RoadPointData& point, Side side) const;
     /// Returns whether any neighbour had to give way.
