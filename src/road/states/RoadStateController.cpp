@@ -10,11 +10,10 @@ namespace game {
 
 RoadStateController::RoadStateController(const GameComplexityStateData& complexityStateData,
                                          engine::SignalBus& signalBus, RoadStateData& roadStateData,
-                                         engine::Random& random, engine::Log& log)
+                                         engine::Log& log)
     : _complexityStateData(complexityStateData),
       _signalBus(signalBus),
       _stateData(roadStateData),
-      _random(random),
       _log(log) {
     _log.Info("RoadStateController->()");
     _subscriptions.Add<SignalGameRoadControllersReset>(signalBus, [this] { OnRoadReset(); });

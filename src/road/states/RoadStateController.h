@@ -6,7 +6,6 @@
 
 namespace engine {
 class Log;
-class Random;
 } // namespace engine
 
 namespace game {
@@ -18,7 +17,7 @@ struct RoadStateData;
 class RoadStateController final : public engine::Initializable, public engine::Disposable {
 public:
     RoadStateController(const GameComplexityStateData& complexityStateData, engine::SignalBus& signalBus,
-                        RoadStateData& roadStateData, engine::Random& random, engine::Log& log);
+                        RoadStateData& roadStateData, engine::Log& log);
 
     void Initialize() override { OnRoadReset(); }
     void Dispose() override { _subscriptions.Clear(); }
@@ -36,7 +35,6 @@ private:
     const GameComplexityStateData& _complexityStateData;
     engine::SignalBus& _signalBus;
     RoadStateData& _stateData;
-    engine::Random& _random;
     engine::Log& _log;
     engine::Subscriptions _subscriptions;
 };
