@@ -98,8 +98,8 @@ TEST_F(RoadInput, AFingerLiftedWhileInputIsOffDoesNotHandItsPointDown) {
     run.Down(0, {0.5f, 0.65f});
     run.Get<TutorialData>().CurrentStepType = TutorialStepType::FlasherActivation;
     run.Move(0, {0.5f, 0.4f});
-    run.Up(0);
     EXPECT_EQ(Height(2), StartHeight);
+    run.Up(0);
 
     run.Get<TutorialData>().CurrentStepType = TutorialStepType::Complete;
     run.Down(0, {0.9f, 0.65f});

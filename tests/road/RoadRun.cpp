@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "level/GameControllerSettings.h"
 #include "level/camera/MainCameraView.h"
+#include "level/tutorial/TutorialData.h"
 #include "road/states/RoadStateData.h"
 #include "vehicle/records/PlayerPositionData.h"
 
@@ -17,6 +18,7 @@ RoadRun::RoadRun(RoadRunOptions options) : TestGame({.Size = options.Size}) {
                                            .ComplexityDistanceEnd = 100000,
                                            .RoadChancesList = {{options.Road, 1}},
                                            .RoadRandomizeMagnitudeStrength = options.Roughness}};
+    Get<TutorialData>().CurrentStepType = TutorialStepType::Complete;
     RunFrame();
     Publish(SignalMenuClickPlay{.GameType = GameType::Endless});
     Wait(0.1f);

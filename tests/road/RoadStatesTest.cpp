@@ -119,6 +119,7 @@ TEST(RoadStates, TheVehicleCrossesEveryKindOfRoadByItself) {
         for (const int width : {960, 1680}) {
             RoadRun run({.Road = road, .Speed = 10, .Roughness = 0.15f, .Size = {width, 720}});
             const float beyondTheRoad = run.Points().back().WorldPosition.x * 2;
+            ASSERT_TRUE(run.DriveInto(road));
             EXPECT_TRUE(run.WaitUntil(30, [&] { return run.VehiclePosition().x > beyondTheRoad; }))
                 << engine::EnumName(road) << " at " << width << " stopped at " << run.VehiclePosition().x;
             EXPECT_EQ(run.Engine().Log().ErrorCount(), 0);

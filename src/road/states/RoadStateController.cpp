@@ -1,5 +1,7 @@
 #include "road/states/RoadStateController.h"
 
+#include <utility>
+
 #include "core/signals/RoadSignals.h"
 #include "engine/base/Log.h"
 #include "level/stages/GameComplexityStateData.h"
@@ -9,12 +11,8 @@
 namespace game {
 
 RoadStateController::RoadStateController(const GameComplexityStateData& complexityStateData,
-                                         engine::SignalBus& signalBus, RoadStateData& roadStateData,
-                                         engine::Log& log)
-    : _complexityStateData(complexityStateData),
-      _signalBus(signalBus),
-      _stateData(roadStateData),
-      _log(log) {
+                                         engine::SignalBus& signalBus, RoadStateData& roadStateData, engine::Log& log)
+    : _complexityStateData(complexityStateData), _signalBus(signalBus), _stateData(roadStateData), _log(log) {
     _log.Info("RoadStateController->()");
     _subscriptions.Add<SignalGameRoadControllersReset>(signalBus, [this] { OnRoadReset(); });
     _stateData.RoadStateType = RoadStateType::Normal;
