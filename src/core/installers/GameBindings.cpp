@@ -27,7 +27,17 @@
 #include "level/camera/CameraController.h"
 #include "level/camera/CameraFraming.h"
 
-// pending includes: road
+#include "road/RoadController.h"
+#include "road/RoadView.h"
+#include "road/falling/FallingRoadView.h"
+#include "road/input/RoadGapPointController.h"
+#include "road/input/RoadInputController.h"
+#include "road/points/RoadPointsController.h"
+#include "road/points/RoadSwitchPartsController.h"
+#include "road/solid/NormalRoadView.h"
+#include "road/states/RoadStateController.h"
+#include "road/variants/PerfectRoadView.h"
+#include "world/boosters/SpeedBoostAreaView.h"
 
 #include "vehicle/ImpactReporter.h"
 #include "vehicle/PlayerController.h"
@@ -62,11 +72,11 @@ void BindRunServices(engine::Container& container) {
 
     container.BindSingle<GameStartController>();
 
-    // pending: container.BindSingle<RoadController>();
-    // pending: container.BindSingle<RoadPointsController>();
-    // pending: container.BindSingle<RoadStateController>();
-    // pending: container.BindSingle<RoadGapPointController>();
-    // pending: container.BindSingle<RoadInputController>();
+    container.BindSingle<RoadController>();
+    container.BindSingle<RoadPointsController>();
+    container.BindSingle<RoadStateController>();
+    container.BindSingle<RoadGapPointController>();
+    container.BindSingle<RoadInputController>();
 
     // pending: container.BindSingle<PlayerController>();
 
@@ -80,7 +90,7 @@ void BindRunServices(engine::Container& container) {
     container.BindSingle<CameraController>();
     container.BindCached<CameraFraming>();
 
-    // pending: container.BindSingle<RoadSwitchPartsController>();
+    container.BindSingle<RoadSwitchPartsController>();
 
     container.BindCached<HumanViewPhysicsController>();
     container.BindTransient<CarViewCorrectPhysicsController>();
@@ -98,17 +108,17 @@ void BindRunServices(engine::Container& container) {
     container.BindSingle<AchievementDispatcherController>();
 }
 
-void BindWorldViews([[maybe_unused]] engine::Container& container) {
+void BindWorldViews(engine::Container& container) {
     // pending: container.BindInstance(FindInScene<GameView>(container));
 
     // pending: container.BindInstance(FindInScene<HospitaView>(container));
 
-    // pending: container.BindInstance(FindInScene<RoadView>(container));
-    // pending: container.BindInstance(FindInScene<FallingRoadView>(container));
-    // pending: container.BindInstance(FindInScene<NormalRoadView>(container));
-    // pending: container.BindInstance(FindInScene<PerfectRoadView>(container));
+    container.BindInstance(FindInScene<RoadView>(container));
+    container.BindInstance(FindInScene<FallingRoadView>(container));
+    container.BindInstance(FindInScene<NormalRoadView>(container));
+    container.BindInstance(FindInScene<PerfectRoadView>(container));
 
-    // pending: container.BindInstance(FindInScene<SpeedBoostAreaView>(container));
+    container.BindInstance(FindInScene<SpeedBoostAreaView>(container));
 }
 
 void BindRunRecords(engine::Container& container) {

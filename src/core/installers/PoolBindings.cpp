@@ -8,7 +8,7 @@
 
 // pending includes: header
 
-// pending includes: road
+#include "road/falling/FallingGapRoadPartView.h"
 
 // pending includes: obstacles
 
@@ -27,13 +27,13 @@ namespace game {
 
 namespace {
 
-void BindFallingRoadPools([[maybe_unused]] PoolBinder& pools, [[maybe_unused]] const RoadControllerSettings& road) {
-    // pending: pools.Bind<FallingRoadPartView::Pool>(
-    //     {road.FallingRoadPrefab, road.FallingRoadPartsCount, "FallingRoadPartsPool"},
-    //     [](engine::Container&, auto& piece) { piece.RoadType = FallingRoadType::Normal; });
-    // pending: pools.Bind<FallingGapRoadPartView::GapPool>(
-    //     {road.FallingGapRoadPrefab, road.FallingGapRoadPartsCount, "FallingGapRoadPartsPool"},
-    //     [](engine::Container&, auto& piece) { piece.RoadType = FallingRoadType::Gap; });
+void BindFallingRoadPools(PoolBinder& pools, const RoadControllerSettings& road) {
+    pools.Bind<FallingRoadPartView::Pool>(
+        {road.FallingRoadPrefab, road.FallingRoadPartsCount, "FallingRoadPartsPool"},
+        [](engine::Container&, auto& piece) { piece.RoadType = FallingRoadType::Normal; });
+    pools.Bind<FallingGapRoadPartView::GapPool>(
+        {road.FallingGapRoadPrefab, road.FallingGapRoadPartsCount, "FallingGapRoadPartsPool"},
+        [](engine::Container&, auto& piece) { piece.RoadType = FallingRoadType::Gap; });
 }
 
 void BindObstaclePools([[maybe_unused]] PoolBinder& pools) {

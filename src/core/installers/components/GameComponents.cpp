@@ -3,6 +3,7 @@
 #include "core/DontDestroy.h"
 #include "core/installers/components/EffectComponents.h"
 #include "core/installers/components/LevelComponents.h"
+#include "core/installers/components/RoadComponents.h"
 #include "core/installers/components/ScreenComponents.h"
 #include "core/installers/components/ServiceComponents.h"
 #include "core/installers/components/VehicleComponents.h"
@@ -17,6 +18,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Add<DontDestroy>();
     RegisterEffectComponents(registry);
     RegisterLevelComponents(registry);
+    RegisterRoadComponents(registry);
     RegisterScreenComponents(registry);
     RegisterServiceComponents(registry);
     registry.Add<ViewCollisionDetect, ViewTriggerDetect, ViewVisibleDetect>();
