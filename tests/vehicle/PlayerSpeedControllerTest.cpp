@@ -42,7 +42,7 @@ protected:
     void EnterStage(int index, float speed) {
         GameComplexityData row;
         row.BasePlayerSpeed = speed;
-        const GameComplexityState stage(row, index);
+        const GameComplexityState stage(row, index, Engine.Random(), Engine.Log());
         Publish(SignalCoreUpdateGameComplexity{&stage});
     }
 
