@@ -78,7 +78,7 @@ void BindRunServices(engine::Container& container) {
     container.BindSingle<RoadGapPointController>();
     container.BindSingle<RoadInputController>();
 
-    // pending: container.BindSingle<PlayerController>();
+    container.BindSingle<PlayerController>();
 
     container.BindSingle<PlayerSpeedController>();
     container.BindSingle<PlayerStateController>();
