@@ -5,12 +5,13 @@
 #include "level/GameControllerSettings.h"
 #include "level/camera/MainCameraView.h"
 #include "level/tutorial/TutorialData.h"
+#include "progress/PlayerData.h"
 #include "road/states/RoadStateData.h"
 #include "vehicle/records/PlayerPositionData.h"
 
 using namespace game;
 
-RoadRun::RoadRun(RoadRunOptions options) : TestGame({.Size = options.Size}) {
+RoadRun::RoadRun(RoadRunOptions options) : TestGame({.Seed = options.Seed, .Size = options.Size}) {
     auto& settings = Get<GameControllerSettings>();
     settings.PlayerDamageRate = 0;
     settings.MedicineSpawnRate = 0;
@@ -19,6 +20,10 @@ RoadRun::RoadRun(RoadRunOptions options) : TestGame({.Size = options.Size}) {
                                            .RoadChancesList = {{options.Road, 1}},
                                            .RoadRandomizeMagnitudeStrength = options.Roughness}};
     Get<TutorialData>().CurrentStepType = TutorialStepType::Complete;
+    // A first stage takes its time to reach its speed, so it is over after a metre.
+    settings.EndlessComplexityDataList.push_back(settings.EndlessComplexityDataList.front());
+    settings.EndlessComplexityDataList.front().ComplexityDistanceEnd = 1;
+    Get<PlayerData>().SetCurrentVehicleType(options.Vehicle);
     RunFrame();
     Publish(SignalMenuClickPlay{.GameType = GameType::Endless});
     Wait(0.1f);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/signals/SignalBus.h"
+#include "progress/vehicles/VehicleType.h"
 #include "road/points/RoadPointsListData.h"
 #include "road/states/RoadStateType.h"
 #include "support/TestGame.h"
@@ -11,10 +12,12 @@ struct RoadRunOptions {
     float Speed = 8;
     float Roughness = 0;
     glm::ivec2 Size{1280, 720};
+    game::VehicleType Vehicle = game::VehicleType::Ambulance;
+    std::uint64_t Seed = 1;
 };
 
 /// An endless run on one kind of road, with nothing on it to meet.
-class RoadRun final : public TestGame {
+class RoadRun : public TestGame {
 public:
     explicit RoadRun(RoadRunOptions options = {});
 
