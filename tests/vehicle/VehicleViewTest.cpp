@@ -94,6 +94,19 @@ TEST(VehicleView, ReportsABoosterAreaAndSpeedsUpInIt) {
     }
 }
 
+TEST(VehicleView, OffPhysicsItFollowsThePlayerEntityInOnePiece) {
+    TestDrive drive({.Vehicle = VehicleType::AmbulanceWithTrail});
+    PlayerEntity& player = drive.Get<PlayerEntity>();
+    const float spread = drive.Spread();
+    player.SetSimulateRigidbody(false);
+    player.ReplacePosition({20, 4, 0});
+    player.ReplaceRotation(45);
+    drive.Wait(0.5f);
+    EXPECT_NEAR(glm::distance(drive.Body().Position(), Vec2(20, 4)), 0, 1e-3f);
+    EXPECT_NEAR(drive.Tilt(), 45, 1e-3f);
+    EXPECT_NEAR(drive.Spread(), spread, 0.01f);
+}
+
 TEST(VehicleHighlights, TheGlowRunsOnUndisturbedAndTheDamageBlinkStartsOver) {
     using enum VehicleHelperComponentType;
     TestDrive drive;
