@@ -24,12 +24,14 @@
 #include "level/systems/movement/RotateSystem.h"
 #include "level/systems/player/PlayerBodySyncSystem.h"
 #include "level/systems/player/PlayerBoostAreaActivateSystem.h"
+#include "level/systems/player/PlayerLevelCompleteStartMoveSystem.h"
 #include "level/systems/player/PlayerMoveCorrectSystem.h"
 #include "level/systems/player/PlayerSimulateRigidbodyStateSystem.h"
 #include "level/systems/run/ElapsedDurationEndSystem.h"
 #include "level/systems/run/ElapsedDurationUpdateSystem.h"
 #include "level/systems/run/GameEventsDestroyApplySystem.h"
 #include "level/systems/run/GameStartCountersResetSystem.h"
+#include "level/systems/run/LevelCompleteSystem.h"
 #include "level/systems/run/PathogensEradicatedCounterSystem.h"
 #include "level/systems/run/ResetPlayerApplySystem.h"
 
@@ -95,7 +97,7 @@ void CoreEcsInstaller::BindGameSystems() {
     BindExecuteSystem<ResetPlayerApplySystem>(_container);
     BindExecuteSystem<GameEventsDestroyApplySystem>(_container);
     BindExecuteSystem<PathogensEradicatedCounterSystem>(_container);
-    // pending: BindExecuteSystem<LevelCompleteSystem>(_container);
+    BindExecuteSystem<LevelCompleteSystem>(_container);
 }
 
 void CoreEcsInstaller::BindBonusSystems() {
@@ -116,7 +118,7 @@ void CoreEcsInstaller::BindGenericBeforePlayerSystems() {
 void CoreEcsInstaller::BindPlayerSystems() {
     BindExecuteSystem<PlayerMoveCorrectSystem>(_container);
     BindExecuteSystem<PlayerBoostAreaActivateSystem>(_container);
-    // pending: BindExecuteSystem<PlayerLevelCompleteStartMoveSystem>(_container);
+    BindExecuteSystem<PlayerLevelCompleteStartMoveSystem>(_container);
     BindExecuteSystem<PlayerSimulateRigidbodyStateSystem>(_container);
     BindExecuteSystem<PlayerBodySyncSystem>(_container);
 }

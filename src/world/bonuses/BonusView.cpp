@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "entities/Contexts.h"
 #include "level/GameControllerSettings.h"
+#include "level/camera/MainCameraView.h"
 #include "road/points/RoadPointsListData.h"
 #include "world/IViewPool.h"
 
@@ -44,7 +45,7 @@ void BonusView::Load(engine::Fields& fields) {
 
 void BonusView::Construct(engine::Container& container) {
     View::Construct(container);
-    container.Inject(_coreState, _roadPoints); // pending: _mainCamera
+    container.Inject(_coreState, _mainCamera, _roadPoints);
     const float screenWidth = container.Resolve<Contexts>().Game().Size().Value.x;
     _halfScreenWidth = screenWidth / 2;
     _despawnOffset =
@@ -83,7 +84,7 @@ bool BonusView::IsOutOfPlay() const {
     if (_coreState->StateType == CoreStateType::MainMenu)
         return true;
     const float x = Transform().Position().x;
-    if (_coreState->IsStartGameOverPrepare && x > /* pending: camera x + */ _halfScreenWidth)
+    if (_coreState->IsStartGameOverPrepare && x > _mainCamera->Transform().Position().x + _halfScreenWidth)
         return true;
     return x + _bonusSize.x / 2 < _roadPoints->RoadPointsDatasList.front().WorldPosition.x + _despawnOffset;
 }
