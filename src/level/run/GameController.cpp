@@ -15,6 +15,7 @@
 #include "level/time/TweenTimeScale.h"
 #include "level/tutorial/TutorialData.h"
 #include "progress/PlayerData.h"
+#include "world/bonuses/BonusView.h"
 
 namespace game {
 namespace {
@@ -69,6 +70,10 @@ void GameController::SubscribeToRun() {
 
 void GameController::SubscribeToImpacts() {
     // pending: impacts
+    On<SignalGamePlayerImpactBonus>([this](const auto& impact) {
+        _contexts.Bonus().CreateEntity().AddPlayerImpact(*impact.BonusView);
+        impact.BonusView->Impact();
+    });
 }
 
 void GameController::SubscribeToEndings() {
