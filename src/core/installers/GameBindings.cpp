@@ -50,7 +50,10 @@
 #include "vehicle/speed/PlayerSpeedController.h"
 #include "vehicle/status/PlayerStateController.h"
 
-// pending includes: world
+#include "level/camera/GameView.h"
+#include "level/spawn/GameSpawnEntitiesController.h"
+#include "world/hospital/HospitaController.h"
+#include "world/hospital/HospitaView.h"
 
 #include "services/achievements/AchievementDispatcherController.h"
 #include "services/achievements/AchievementsController.h"
@@ -85,7 +88,7 @@ void BindRunServices(engine::Container& container) {
     container.BindSingle<PlayerFlasherStateController>();
     container.BindSingle<PlayerFlasherController>();
 
-    // pending: container.BindSingle<HospitaController>();
+    container.BindSingle<HospitaController>();
 
     container.BindSingle<CameraController>();
     container.BindCached<CameraFraming>();
@@ -99,7 +102,7 @@ void BindRunServices(engine::Container& container) {
 
     container.BindSingle<GameController>();
 
-    // pending: container.BindSingle<GameSpawnEntitiesController>();
+    container.BindSingle<GameSpawnEntitiesController>();
 
     container.BindSingle<AchievementsController>();
 
@@ -109,9 +112,9 @@ void BindRunServices(engine::Container& container) {
 }
 
 void BindWorldViews(engine::Container& container) {
-    // pending: container.BindInstance(FindInScene<GameView>(container));
+    container.BindInstance(FindInScene<GameView>(container));
 
-    // pending: container.BindInstance(FindInScene<HospitaView>(container));
+    container.BindInstance(FindInScene<HospitaView>(container));
 
     container.BindInstance(FindInScene<RoadView>(container));
     container.BindInstance(FindInScene<FallingRoadView>(container));

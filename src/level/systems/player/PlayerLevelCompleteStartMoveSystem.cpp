@@ -15,7 +15,8 @@ constexpr float TurnDuration = 1;
 
 } // namespace
 
-PlayerLevelCompleteStartMoveSystem::PlayerLevelCompleteStartMoveSystem(Contexts& contexts, PlayerEntity& player, const MainCameraView& mainCamera)
+PlayerLevelCompleteStartMoveSystem::PlayerLevelCompleteStartMoveSystem(Contexts& contexts, PlayerEntity& player,
+                                                                       const MainCameraView& mainCamera)
     : _game(contexts.Game()), _player(player), _mainCamera(mainCamera) {
     Watch(_game, GameMatcher::LevelComplete);
     Watch(_game, GameMatcher::GameOver);

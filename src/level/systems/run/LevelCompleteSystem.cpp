@@ -14,7 +14,8 @@ constexpr float CompleteDelay = 0.5f;
 
 } // namespace
 
-LevelCompleteSystem::LevelCompleteSystem(Contexts& contexts, GameLevelController& levelController, const CoreStateData& coreState, engine::Tweens& tweens)
+LevelCompleteSystem::LevelCompleteSystem(Contexts& contexts, GameLevelController& levelController,
+                                         const CoreStateData& coreState, engine::Tweens& tweens)
     : _game(contexts.Game()), _levelController(levelController), _coreState(coreState), _tweens(tweens) {
     Watch(_game, GameMatcher::GameOver);
     Watch(_game, GameMatcher::GameStart);

@@ -19,7 +19,8 @@ struct CoreStateData;
 /// player has left the run by then.
 class LevelCompleteSystem final : public engine::MultiReactiveSystem<GameEntity> {
 public:
-    LevelCompleteSystem(Contexts& contexts, GameLevelController& levelController, const CoreStateData& coreState, engine::Tweens& tweens);
+    LevelCompleteSystem(Contexts& contexts, GameLevelController& levelController, const CoreStateData& coreState,
+                        engine::Tweens& tweens);
 
 private:
     bool Filter(const GameEntity& entity) const override;

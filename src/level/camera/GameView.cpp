@@ -1,0 +1,43 @@
+#include "level/camera/GameView.h"
+
+#include "core/signals/ContactSignals.h"
+#include "core/signals/RunSignals.h"
+#include "engine/base/Log.h"
+#include "engine/container/Container.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "level/GameControllerSettings.h"
+
+namespace game {
+namespace {
+
+// As fractions of the time for which a syringe works.
+constexpr float MinSyringeLifetime = 0.3f;
+constexpr float MaxSyringeLifetime = 0.5f;
+
+} // namespace
+
+void GameView::Load(engine::Fields& fields) {
+    fields.Require("SyringeEffectParticles", SyringeEffectParticles);
+    fields.Require("ReanimationBackgroundParticles", ReanimationBackgroundParticles);
+}
+
+void GameView::Construct(engine::Container& container) {
+    auto& signalBus = container.Resolve<engine::SignalBus>();
+    // pending: a syringe hit (ObstacleView), unless by the flasher, plays SyringeEffectParticles
+    _subscriptions.Add<SignalCoreGameOver>(signalBus, [this] {
+        SyringeEffectParticles->StopAndClear();
+        ReanimationBackgroundParticles->StopAndClear();
+    });
+    _subscriptions.Add<SignalCoreReanimate>(signalBus, [this] {
+        SyringeEffectParticles->StopAndClear();
+        ReanimationBackgroundParticles->Play();
+    });
+    container.Resolve<engine::Log>().Info("GameView->Construct");
+
+    const float duration = container.Resolve<GameControllerSettings>().SyringeInverseDuration;
+    SyringeEffectParticles->SetDuration(duration);
+    SyringeEffectParticles->SetStartLifetime(duration * MinSyringeLifetime, duration * MaxSyringeLifetime);
+}
+
+} // namespace game
