@@ -1,11 +1,13 @@
 #include "core/installers/MenuBindings.h"
 
 #include "core/installers/FindInScene.h"
+#include "engine/binding/ContextHolder.h"
 #include "engine/container/Container.h"
 
 #include "screens/MainUIContext.h"
 #include "screens/MainUIContextController.h"
 #include "screens/menu/MainMenuUIContext.h"
+#include "screens/menu/MainMenuUIContextController.h"
 
 #include "screens/header/HeaderUIContext.h"
 
@@ -36,7 +38,7 @@ void BindScreens(engine::Container& container) {
     // pending: container.BindInstance(FindInScene<MainUIModaleContextController>(container));
     // pending: container.BindSingle<MainUIModaleContext>();
 
-    // pending: container.BindSingle<MainMenuUIContextController>();
+    container.BindSingle<MainMenuUIContextController>();
     container.BindSingle<MainMenuUIContext>();
 
     // pending: container.BindInstance(FindInScene<InGameUIContextController>(container));

@@ -3,6 +3,7 @@
 #include "core/DontDestroy.h"
 #include "core/installers/components/EffectComponents.h"
 #include "core/installers/components/LevelComponents.h"
+#include "core/installers/components/MenuComponents.h"
 #include "core/installers/components/RoadComponents.h"
 #include "core/installers/components/ScreenComponents.h"
 #include "core/installers/components/ServiceComponents.h"
@@ -18,6 +19,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Add<DontDestroy>();
     RegisterEffectComponents(registry);
     RegisterLevelComponents(registry);
+    RegisterMenuComponents(registry);
     RegisterRoadComponents(registry);
     RegisterScreenComponents(registry);
     RegisterServiceComponents(registry);
