@@ -119,7 +119,8 @@ void BindCoreRecords(engine::Container& container, const std::string& versionTex
     container.BindSingle<GameCountersData>();
     container.BindSingle<InappsData>();
     // pending: container.BindSingle<CoreTutorialController>();
-    container.BindSingle<TutorialData>();
+    // pending: a plain BindSingle<TutorialData>() once the controller above reads the stored step.
+    container.BindValue(TutorialData{TutorialStepType::Complete});
     container.BindSingle<MainMenuNotificationsData>();
 }
 

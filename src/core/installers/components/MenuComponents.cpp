@@ -1,12 +1,15 @@
 #include "core/installers/components/MenuComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "screens/carousel/SnapScrollItemView.h"
+#include "screens/carousel/SnapScrollView.h"
 #include "screens/menu/MainMenuContextButtonViewProvider.h"
 
 namespace game {
 
 void RegisterMenuComponents(engine::ComponentRegistry& registry) {
     registry.Add<MainMenuContextButtonView, MainMenuContextButtonViewProvider>();
+    registry.Add<SnapScrollView, SnapScrollItemView>();
 }
 
 } // namespace game
