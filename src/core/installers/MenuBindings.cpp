@@ -12,8 +12,10 @@
 #include "screens/header/HeaderUIContext.h"
 
 #include "screens/hud/InGameUIContext.h"
+#include "screens/hud/InGameUIContextController.h"
 
 #include "screens/patient/PatientTabletUIContext.h"
+#include "screens/patient/PatientTabletUIContextController.h"
 #include "screens/revive/ReanimationUIContext.h"
 
 #include "screens/pause/PauseUIContext.h"
@@ -41,7 +43,7 @@ void BindScreens(engine::Container& container) {
     container.BindSingle<MainMenuUIContextController>();
     container.BindSingle<MainMenuUIContext>();
 
-    // pending: container.BindInstance(FindInScene<InGameUIContextController>(container));
+    container.BindInstance(FindInScene<InGameUIContextController>(container));
     container.BindSingle<InGameUIContext>();
 
     // pending: container.BindInstance(FindInScene<VehicleMenuUIContextController>(container));
@@ -53,7 +55,7 @@ void BindScreens(engine::Container& container) {
     container.BindSingle<PauseUIContextController>();
     container.BindSingle<PauseUIContext>();
 
-    // pending: container.BindInstance(FindInScene<PatientTabletUIContextController>(container));
+    container.BindInstance(FindInScene<PatientTabletUIContextController>(container));
     container.BindSingle<PatientTabletUIContext>();
 
     // pending: container.BindInstance(FindInScene<HeaderUIContextController>(container));

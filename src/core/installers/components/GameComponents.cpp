@@ -5,6 +5,7 @@
 #include "core/installers/components/LevelComponents.h"
 #include "core/installers/components/MenuComponents.h"
 #include "core/installers/components/RoadComponents.h"
+#include "core/installers/components/RunScreenComponents.h"
 #include "core/installers/components/ScreenComponents.h"
 #include "core/installers/components/ServiceComponents.h"
 #include "core/installers/components/VehicleComponents.h"
@@ -21,6 +22,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterLevelComponents(registry);
     RegisterMenuComponents(registry);
     RegisterRoadComponents(registry);
+    RegisterRunScreenComponents(registry);
     RegisterScreenComponents(registry);
     RegisterServiceComponents(registry);
     registry.Add<ViewCollisionDetect, ViewTriggerDetect, ViewVisibleDetect>();

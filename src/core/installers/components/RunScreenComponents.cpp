@@ -1,0 +1,13 @@
+#include "core/installers/components/RunScreenComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "screens/hud/InGameUIContextController.h"
+#include "screens/patient/PatientTabletUIContextController.h"
+
+namespace game {
+
+void RegisterRunScreenComponents(engine::ComponentRegistry& registry) {
+    registry.Add<InGameUIContextController, PatientTabletUIContextController>();
+}
+
+} // namespace game
