@@ -17,6 +17,7 @@
 #include "screens/patient/PatientTabletUIContext.h"
 #include "screens/patient/PatientTabletUIContextController.h"
 #include "screens/revive/ReanimationUIContext.h"
+#include "screens/revive/ReanimationUIContextController.h"
 
 #include "screens/pause/PauseUIContext.h"
 #include "screens/pause/PauseUIContextController.h"
@@ -64,7 +65,7 @@ void BindScreens(engine::Container& container) {
     // pending: container.BindInstance(FindInScene<StoreUIContextController>(container));
     container.BindSingle<StoreUIContext>();
 
-    // pending: container.BindInstance(FindInScene<ReanimationUIContextController>(container));
+    container.BindInstance(FindInScene<ReanimationUIContextController>(container));
     container.BindSingle<ReanimationUIContext>();
 
     // pending: container.BindSingle<TutorialUIContextController>();

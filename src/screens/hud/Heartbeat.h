@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/hud/PulseLine.h"
+#include "screens/PulseLine.h"
 
 namespace engine {
 class Random;

@@ -1,4 +1,4 @@
-#include "screens/hud/PulseLine.h"
+#include "screens/PulseLine.h"
 
 #include "engine/render/lines/LineRenderer.h"
 #include "engine/tween/Tweens.h"
