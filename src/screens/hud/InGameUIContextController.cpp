@@ -52,17 +52,17 @@ void InGameUIContextController::Load(engine::Fields& fields) {
 void InGameUIContextController::Construct(engine::Container& container) {
     GetEngine().Log().Info("InGameMenuContextController->Construct");
     container.Inject(_context, _playerData, _signalBus, _coreStateData, _gameSettings, _texts, _tweens);
+    engine::Random& random = GetEngine().Renderer().EffectRandom();
+    _heartbeat.emplace(*_pulseLineRenderer, *_playerData, *_tweens, random);
+    _deathHand.emplace(*_context, *_deathArmAnimator, *_lifeDrainParticles, _gameSettings->DeathHandStartDelay);
+    _spins.emplace(_context->SpinPanel, "TK_SPIN_DESC_", _showSpinPanelDuration, *_texts, *_tweens, random);
+    _air.emplace(_context->AirPanel, "TK_AIR_DESC_", _showAirPanelDuration, *_texts, *_tweens, random);
     SubscribeToRun();
     SubscribeToHealth();
     SubscribeToCounters();
 }
 
 void InGameUIContextController::Initialize() {
-    engine::Random& random = GetEngine().Renderer().EffectRandom();
-    _heartbeat.emplace(*_pulseLineRenderer, *_playerData, *_tweens, random);
-    _deathHand.emplace(*_context, *_deathArmAnimator, *_lifeDrainParticles, _gameSettings->DeathHandStartDelay);
-    _spins.emplace(_context->SpinPanel, "TK_SPIN_DESC_", _showSpinPanelDuration, *_texts, *_tweens, random);
-    _air.emplace(_context->AirPanel, "TK_AIR_DESC_", _showAirPanelDuration, *_texts, *_tweens, random);
     _context->SetColors(_lifeDisplayNormalColor, _lifeDisplayReplenishColor, _lifeDisplayCiritalColor);
     _context->SetDislpayColor(_lifeDisplayNormalColor);
 }

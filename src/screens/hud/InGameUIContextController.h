@@ -74,7 +74,7 @@ private:
     engine::Subscriptions _subscriptions;
     engine::Connection _shown;
 
-    // Made by `Initialize`.
+    // Made by `Construct`.
     std::optional<Heartbeat> _heartbeat;
     std::optional<DeathHand> _deathHand;
     std::optional<TrickAnnouncer> _spins;

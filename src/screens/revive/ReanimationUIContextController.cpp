@@ -92,9 +92,11 @@ engine::Tween ReanimationUIContextController::StartLifePulseSequence(int time) {
     const auto beats = static_cast<float>(time);
     _currentPointsDecreaseFactor = beats / static_cast<float>(_gameSettings->GameOverReanimationDelay);
     return _lifeDisplayPulseSequence.Replace(_tweens->Sequence())
-        .InsertCallback(FlatTime, [this] {
-            _pulseLine->MoveTo(_pulseLine->Scaled(0), FallDuration).SetEase(engine::Ease::Linear).SetUnscaled();
-        })
+        .InsertCallback(
+            FlatTime,
+            [this] {
+                _pulseLine->MoveTo(_pulseLine->Scaled(0), FallDuration).SetEase(engine::Ease::Linear).SetUnscaled();
+            })
         .InsertCallback(BeatTime, [this, beats] { Beat(1 / beats); })
         .SetLoops(time)
         .SetUnscaled();
