@@ -46,6 +46,10 @@ public:
     /// Empty unless it is shrinking.
     const engine::Tween& ScaleDownTween() const { return _scaleDownTween; }
 
+protected:
+    /// For an override that shrinks something else than the whole view.
+    void SetScaleDownTween(engine::Tween tween) { _scaleDownTween = std::move(tween); }
+
 private:
     int _id = 0;
     bool _isActive = false;
