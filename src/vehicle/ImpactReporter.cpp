@@ -9,18 +9,18 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/signals/SignalBus.h"
 #include "entities/Contexts.h"
+#include "level/run/ImpactEntitiesCreatorUtils.h"
 #include "world/bonuses/BonusView.h"
 #include "world/boosters/BoosterAreaView.h"
+#include "world/diseases/DiseaseView.h"
 
 // pending: each `#if 0` below waits for its view; the owner of that view switches it on.
 
 namespace game {
 namespace {
-#if 0 // pending: DiseaseView
 
 /// Seconds after a hit in which a disease cannot be hit again.
 constexpr float DiseaseContactInterval = 0.3f;
-#endif
 #if 0 // pending: ObstacleView
 
 /// A laser that has only met the flasher can still hurt the body.
@@ -47,10 +47,8 @@ ImpactOutcome ImpactReporter::ReportCollision(const engine::Collision& collision
     if (auto* obstacle = dynamic_cast<ObstacleView*>(&other))
         return ReportObstacle(*obstacle, collision.Other, part, obstacle->IsImpactDoneFlag());
 #endif
-#if 0 // pending: DiseaseView
     if (auto* disease = dynamic_cast<DiseaseView*>(&other))
         return ReportDisease(*disease, collision.Point);
-#endif
 #if 0 // pending: ItemView
     if (auto* item = dynamic_cast<ItemView*>(&other))
         return ReportItem(*item, collision.Point, part == PlayerPartType::Flasher ? &collision.Other.Transform() : nullptr);
@@ -118,7 +116,6 @@ ImpactOutcome ImpactReporter::ReportObstacle(ObstacleView& obstacle, engine::Col
 }
 #endif
 
-#if 0 // pending: DiseaseView
 // Whichever part touches a disease, it counts as the body.
 ImpactOutcome ImpactReporter::ReportDisease(DiseaseView& disease, engine::Vec2 point) {
     if (disease.IsImpactDone() || _clock.Time() <= disease.LastContactTimestamp() + DiseaseContactInterval)
@@ -130,6 +127,5 @@ ImpactOutcome ImpactReporter::ReportDisease(DiseaseView& disease, engine::Vec2 p
     _signalBus.Publish(impact);
     return ImpactOutcome::Harmless;
 }
-#endif
 
 } // namespace game

@@ -8,6 +8,7 @@
 #include "entities/EventSystems.h"
 #include "entities/IdHandler.h"
 #include "level/systems/effects/BoosterAreaEffectUpdateSystem.h"
+#include "level/systems/effects/DiseaseImpactCountEffectSpawnSystem.h"
 #include "level/systems/effects/EffectDestroyApplySystem.h"
 #include "level/systems/effects/EffectDestroySystem.h"
 #include "level/systems/effects/MultiDestroySystem.h"
@@ -128,7 +129,7 @@ void CoreEcsInstaller::BindGenericAfterPlayerSystems() {
 }
 
 void CoreEcsInstaller::BindEffectsSystems() {
-    // pending: BindExecuteSystem<DiseaseImpactCountEffectSpawnSystem>(_container);
+    BindExecuteSystem<DiseaseImpactCountEffectSpawnSystem>(_container);
     BindExecuteSystem<EffectDestroyApplySystem>(_container);
     BindExecuteSystem<EffectDestroySystem>(_container);
     BindExecuteSystem<ItemsMagnetEffectUpdateSystem>(_container);

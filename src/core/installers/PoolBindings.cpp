@@ -12,7 +12,8 @@
 
 // pending includes: obstacles
 
-// pending includes: diseases
+#include "world/diseases/DiseaseImpactCountEffectView.h"
+#include "world/diseases/DiseaseKinds.h"
 
 // pending includes: items
 
@@ -48,19 +49,19 @@ void BindObstaclePools([[maybe_unused]] PoolBinder& pools) {
     // InitObstacleEntity);
 }
 
-void BindDiseasePools([[maybe_unused]] PoolBinder& pools) {
-    // pending: pools.Bind<DiseaseFluView::Pool>(PoolItemType::DiseaseFluView, InitDiseaseEntity);
-    // pending: pools.Bind<DiseaseLungCancerView::Pool>(PoolItemType::DiseaseLungCancerView, InitDiseaseEntity);
-    // pending: pools.Bind<DiseaseHepatitiesAView::Pool>(PoolItemType::DiseaseHepatitiesAView, InitDiseaseEntity);
-    // pending: pools.Bind<DiseaseHepatitiesBView::Pool>(PoolItemType::DiseaseHepatitiesBView, InitDiseaseEntity);
-    // pending: pools.Bind<DiseaseStrokeView::Pool>(PoolItemType::DiseaseStrokeView, InitDiseaseEntity);
-    // pending: pools.Bind<DiseasePneumoniaView::Pool>(PoolItemType::DiseasePneumoniaView, InitDiseaseEntity);
-    // pending: pools.Bind<DiseaseCirrhosisView::Pool>(PoolItemType::DiseaseCirrhosisView, InitDiseaseEntity);
-    // pending: pools.Bind<DiseaseDiabetesView::Pool>(PoolItemType::DiseaseDiabetesView, InitDiseaseEntity);
-    // pending: pools.Bind<DiseaseHIVView::Pool>(PoolItemType::DiseaseHIVView, InitDiseaseEntity);
-    // pending: pools.Bind<DiseaseUlcerView::Pool>(PoolItemType::DiseaseUlcerView, InitDiseaseEntity);
-    // pending: pools.Bind<DiseaseCariesView::Pool>(PoolItemType::DiseaseCariesView, InitDiseaseEntity);
-    // pending: pools.Bind<DiseaseTuberculosisView::Pool>(PoolItemType::DiseaseTuberculosisView, InitDiseaseEntity);
+void BindDiseasePools(PoolBinder& pools) {
+    pools.Bind<DiseaseFluView::Pool>(PoolItemType::DiseaseFluView, InitDiseaseEntity);
+    pools.Bind<DiseaseLungCancerView::Pool>(PoolItemType::DiseaseLungCancerView, InitDiseaseEntity);
+    pools.Bind<DiseaseHepatitiesAView::Pool>(PoolItemType::DiseaseHepatitiesAView, InitDiseaseEntity);
+    pools.Bind<DiseaseHepatitiesBView::Pool>(PoolItemType::DiseaseHepatitiesBView, InitDiseaseEntity);
+    pools.Bind<DiseaseStrokeView::Pool>(PoolItemType::DiseaseStrokeView, InitDiseaseEntity);
+    pools.Bind<DiseasePneumoniaView::Pool>(PoolItemType::DiseasePneumoniaView, InitDiseaseEntity);
+    pools.Bind<DiseaseCirrhosisView::Pool>(PoolItemType::DiseaseCirrhosisView, InitDiseaseEntity);
+    pools.Bind<DiseaseDiabetesView::Pool>(PoolItemType::DiseaseDiabetesView, InitDiseaseEntity);
+    pools.Bind<DiseaseHIVView::Pool>(PoolItemType::DiseaseHIVView, InitDiseaseEntity);
+    pools.Bind<DiseaseUlcerView::Pool>(PoolItemType::DiseaseUlcerView, InitDiseaseEntity);
+    pools.Bind<DiseaseCariesView::Pool>(PoolItemType::DiseaseCariesView, InitDiseaseEntity);
+    pools.Bind<DiseaseTuberculosisView::Pool>(PoolItemType::DiseaseTuberculosisView, InitDiseaseEntity);
 }
 
 void BindPickupPools([[maybe_unused]] PoolBinder& pools) {
@@ -73,14 +74,14 @@ void BindPickupPools([[maybe_unused]] PoolBinder& pools) {
 }
 
 void BindEffectPools(PoolBinder& pools) {
-    // pending: pools.Bind<DiseaseImpactEffectView::Pool>(PoolItemType::FXDiseaseImpactSmoke);
-    // pending: pools.Bind<DiseaseActionEffectView::Pool>(PoolItemType::FXDiseaseAction);
+    pools.Bind<DiseaseImpactEffectView::Pool>(PoolItemType::FXDiseaseImpactSmoke);
+    pools.Bind<DiseaseActionEffectView::Pool>(PoolItemType::FXDiseaseAction);
 
     pools.Bind<ObstacleSyringeImpactEffectView::Pool>(PoolItemType::FXObstacleSyringeImpact);
 
     // pending: pools.Bind<ItemTabletImpactEffectView::Pool>(PoolItemType::FXItemTabletImpact);
 
-    // pending: pools.Bind<DiseaseImpactCountEffectView::Pool>(PoolItemType::FXDiseaseImpactCount);
+    pools.Bind<DiseaseImpactCountEffectView::Pool>(PoolItemType::FXDiseaseImpactCount);
 
     pools.Bind<ItemsMagnetAureEffectView::Pool>(PoolItemType::FXItemsMagnetAura, InitItemsMagnetAuraEntity);
 

@@ -16,6 +16,7 @@
 #include "level/tutorial/TutorialData.h"
 #include "progress/PlayerData.h"
 #include "world/bonuses/BonusView.h"
+#include "world/diseases/DiseaseView.h"
 
 namespace game {
 namespace {
@@ -74,6 +75,7 @@ void GameController::SubscribeToImpacts() {
         _contexts.Bonus().CreateEntity().AddPlayerImpact(*impact.BonusView);
         impact.BonusView->Impact();
     });
+    On<SignalGamePlayerImpactDisease>([](const auto& impact) { impact.DiseaseView->Impact(impact.CollisionPoint); });
 }
 
 void GameController::SubscribeToEndings() {

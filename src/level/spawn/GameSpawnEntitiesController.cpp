@@ -5,6 +5,7 @@
 #include "core/state/CoreStateData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "level/GameControllerSettings.h"
@@ -16,6 +17,7 @@
 #include "progress/PlayerData.h"
 #include "progress/levels/PlayerLevelsData.h"
 #include "vehicle/records/PlayerPositionData.h"
+#include "world/diseases/DiseaseView.h"
 
 namespace game {
 namespace {
@@ -54,7 +56,8 @@ GameSpawnEntitiesController::GameSpawnEntitiesController(
         _itemSpawnPosX = 0;
         _lastMoveScore = 0;
     });
-    // pending: SignalGamePlayerImpactDisease calls DropReward with the position of the DiseaseView's body
+    _subscriptions.Add<SignalGamePlayerImpactDisease>(
+        signalBus, [this](const auto& impact) { DropReward(impact.DiseaseView->BodyRB().Position()); });
     _subscriptions.Add<SignalCoreReanimate>(
         signalBus, [this] { _itemSpawnPosX = _framing.ReanimationX() + _framing.ScreenSize().x / 2; });
     tweens.Sequence().AppendInterval(1).SetLoops(engine::Tween::Forever).OnStepComplete([this] {

@@ -1,6 +1,7 @@
 #include "core/installers/components/GameComponents.h"
 
 #include "core/DontDestroy.h"
+#include "core/installers/components/DiseaseComponents.h"
 #include "core/installers/components/EffectComponents.h"
 #include "core/installers/components/LevelComponents.h"
 #include "core/installers/components/MenuComponents.h"
@@ -18,6 +19,7 @@ namespace game {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Add<DontDestroy>();
+    RegisterDiseaseComponents(registry);
     RegisterEffectComponents(registry);
     RegisterLevelComponents(registry);
     RegisterMenuComponents(registry);

@@ -1,0 +1,18 @@
+#include "core/installers/components/DiseaseComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "world/diseases/DiseaseGenericHelperView.h"
+#include "world/diseases/DiseaseImpactCountEffectView.h"
+#include "world/diseases/DiseaseKinds.h"
+
+namespace game {
+
+void RegisterDiseaseComponents(engine::ComponentRegistry& registry) {
+    registry.Add<DiseaseFluView, DiseaseLungCancerView, DiseaseHIVView, DiseaseCariesView, DiseaseUlcerView,
+                 DiseaseDiabetesView, DiseaseHepatitiesAView, DiseaseHepatitiesBView, DiseaseStrokeView,
+                 DiseasePneumoniaView, DiseaseTuberculosisView, DiseaseCirrhosisView>();
+    registry.Add<DiseaseGenericHelperView, DiseaseImpactEffectView, DiseaseActionEffectView,
+                 DiseaseImpactCountEffectView>();
+}
+
+} // namespace game
