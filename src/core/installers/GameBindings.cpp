@@ -60,6 +60,8 @@
 
 // pending includes: badges
 
+#include "screens/badges/MainMenuNotificationsController.h"
+
 namespace game {
 
 namespace {
@@ -106,7 +108,7 @@ void BindRunServices(engine::Container& container) {
 
     container.BindSingle<AchievementsController>();
 
-    // pending: container.BindSingle<MainMenuNotificationsController>();
+    container.BindSingle<MainMenuNotificationsController>();
 
     container.BindSingle<AchievementDispatcherController>();
 }

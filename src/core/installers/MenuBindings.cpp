@@ -10,6 +10,7 @@
 #include "screens/menu/MainMenuUIContextController.h"
 
 #include "screens/header/HeaderUIContext.h"
+#include "screens/header/HeaderUIContextController.h"
 
 #include "screens/hud/InGameUIContext.h"
 #include "screens/hud/InGameUIContextController.h"
@@ -22,10 +23,12 @@
 #include "screens/pause/PauseUIContext.h"
 #include "screens/pause/PauseUIContextController.h"
 #include "screens/results/GameOverUIContext.h"
+#include "screens/results/GameOverUIContextController.h"
 
 #include "screens/tutorial/TutorialUIContext.h"
 
 #include "screens/garage/VehicleMenuUIContext.h"
+#include "screens/garage/VehicleMenuUIContextController.h"
 #include "screens/store/StoreUIContext.h"
 
 // pending includes: windows
@@ -47,10 +50,10 @@ void BindScreens(engine::Container& container) {
     container.BindInstance(FindInScene<InGameUIContextController>(container));
     container.BindSingle<InGameUIContext>();
 
-    // pending: container.BindInstance(FindInScene<VehicleMenuUIContextController>(container));
+    container.BindInstance(FindInScene<VehicleMenuUIContextController>(container));
     container.BindSingle<VehicleMenuUIContext>();
 
-    // pending: container.BindSingle<GameOverUIContextController>();
+    container.BindSingle<GameOverUIContextController>();
     container.BindSingle<GameOverUIContext>();
 
     container.BindSingle<PauseUIContextController>();
@@ -59,7 +62,7 @@ void BindScreens(engine::Container& container) {
     container.BindInstance(FindInScene<PatientTabletUIContextController>(container));
     container.BindSingle<PatientTabletUIContext>();
 
-    // pending: container.BindInstance(FindInScene<HeaderUIContextController>(container));
+    container.BindInstance(FindInScene<HeaderUIContextController>(container));
     container.BindSingle<HeaderUIContext>();
 
     // pending: container.BindInstance(FindInScene<StoreUIContextController>(container));

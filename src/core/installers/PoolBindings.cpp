@@ -6,7 +6,7 @@
 
 #include "services/achievements/AchievementEntityPool.h"
 
-// pending includes: header
+#include "screens/header/HeaderProgressDiseaseItemView.h"
 
 #include "road/falling/FallingGapRoadPartView.h"
 
@@ -96,7 +96,7 @@ void BindPools(engine::Container& container) {
     PoolBinder pools(container);
     container.BindSingle<AchievementEntityData::Pool>();
 
-    // pending: pools.Bind<HeaderProgressDiseaseItemView::Pool>(PoolItemType::UIHeaderProgressDiseaseItem);
+    pools.Bind<HeaderProgressDiseaseItemView::Pool>(PoolItemType::UIHeaderProgressDiseaseItem);
     BindFallingRoadPools(pools, container.Resolve<RoadControllerSettings>());
     BindObstaclePools(pools);
     BindDiseasePools(pools);
