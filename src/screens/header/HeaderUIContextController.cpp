@@ -103,6 +103,7 @@ void HeaderUIContextController::SubscribeToMenus(engine::SignalBus& bus) {
 void HeaderUIContextController::OnScreenChange(BaseUIContextType screen) {
     switch (screen) {
     case BaseUIContextType::MainMenuContext:
+        _context->SetBestScore(_playerData->BestScore());
         SetActiveGenericTab(true, 0);
         _context->SetActiveBackButton(false, false);
         _context->SetActiveScorePanel(false, 0, true);

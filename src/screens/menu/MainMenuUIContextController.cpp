@@ -53,6 +53,8 @@ void MainMenuUIContextController::Initialize() {
 }
 
 void MainMenuUIContextController::OnMenuStateChange(const SignalMenuStateChange& change) {
+    // The cloud may have brought more vehicles meanwhile.
+    ShowVehiclesCount();
     // The store leads back to the garage, where the same vehicle is still centred.
     if (change.LastContextType == BaseUIContextType::VehicleMenuContext &&
         change.CurrentContextType != BaseUIContextType::Store)
