@@ -1,0 +1,59 @@
+#include "engine/render/animation/Animator.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/layout/RectTransform.h"
+#include "level/GameCountersData.h"
+#include "screens/header/HeaderUIContext.h"
+#include "screens/header/HeaderUIContextController.h"
+#include "services/ServicesGame.h"
+
+namespace game {
+namespace {
+
+TEST(HeaderTest, TheMissionHasTheScorePanelsPlaceAtFirst) {
+    ServicesGame game;
+    auto& header = game.Get<HeaderUIContext>();
+    ASSERT_TRUE(
+        game.Run("click OnClickStartLevelGame\nwait 2\nswipe 0.5 0.5 0.95 0.5 0.2\nuntil 2 state == Play\nwait 2"));
+    EXPECT_EQ(header.PositionMissionPanel.Get().y, 0);
+    EXPECT_EQ(header.ScorePanelPosition.Get().y, 200);
+    EXPECT_EQ(header.TextMissionDesc.Get(),
+              fmt::format("Knock out {} pathogens", game.Get<GameCountersData>().PathogensToEradicateCount));
+    game.Wait(2.6f);
+    EXPECT_FALSE(header.IsShowMissionPanel.Get());
+    EXPECT_EQ(header.ScorePanelPosition.Get().y, 0);
+}
+
+TEST(HeaderTest, TheBarCrossesOutEveryHitAndIgnoresThoseItHasNoIconFor) {
+    ServicesGame game;
+    auto& header = game.Get<HeaderUIContext>();
+    auto& pool = game.Get<HeaderProgressDiseaseItemView::Pool>();
+    engine::SceneObject& track = *game.Get<HeaderUIContextController>().Object().Find("../Header/Score/Level/Bar");
+    HeaderProgressBar bar(header, pool, game.Engine().Tweens(), engine::RectTransform::Of(*track.Find("Pathogens")),
+                          track.Find("Pointer")->RequireComponent<engine::Animator>());
+    const auto crossed = [&] {
+        return std::ranges::count_if(track.GetComponentsInChildren<HeaderProgressDiseaseItemView>(),
+                                     &HeaderProgressDiseaseItemView::IsCrossActivated);
+    };
+    bar.Advance(0);
+    bar.Advance(1);
+    game.Wait(1);
+    EXPECT_EQ(header.ValueLevelProgressSlider.Get(), 0);
+
+    bar.Fill(3, nullptr);
+    bar.Advance(2);
+    bar.Advance(3);
+    EXPECT_EQ(crossed(), 2) << "a move that is cut short crosses out at once";
+    game.Wait(1.5f);
+    EXPECT_EQ(crossed(), 3);
+    EXPECT_EQ(header.ValueLevelProgressSlider.Get(), 1);
+
+    bar.Fill(2, nullptr);
+    EXPECT_EQ(crossed(), 0);
+    bar.Advance(2);
+    bar.Clear();
+    EXPECT_EQ(pool.SpawnedCount(), 0);
+}
+
+} // namespace
+} // namespace game
