@@ -32,7 +32,8 @@
 
 // pending includes: run and pools
 
-// pending includes: tutorial
+#include "level/tutorial/CoreTutorialController.h"
+#include "level/tutorial/DoctorScript.h"
 
 // pending includes: vehicle
 
@@ -118,9 +119,9 @@ void BindCoreRecords(engine::Container& container, const std::string& versionTex
     container.BindSingle<DrainPlayerHpData>();
     container.BindSingle<GameCountersData>();
     container.BindSingle<InappsData>();
-    // pending: container.BindSingle<CoreTutorialController>();
-    // pending: a plain BindSingle<TutorialData>() once the controller above reads the stored step.
-    container.BindValue(TutorialData{TutorialStepType::Complete});
+    container.BindSingle<DoctorScript>();
+    container.BindSingle<CoreTutorialController>();
+    container.BindSingle<TutorialData>();
     container.BindSingle<MainMenuNotificationsData>();
 }
 

@@ -26,6 +26,7 @@
 #include "screens/results/GameOverUIContextController.h"
 
 #include "screens/tutorial/TutorialUIContext.h"
+#include "screens/tutorial/TutorialUIContextController.h"
 
 #include "screens/garage/VehicleMenuUIContext.h"
 #include "screens/garage/VehicleMenuUIContextController.h"
@@ -71,7 +72,7 @@ void BindScreens(engine::Container& container) {
     container.BindInstance(FindInScene<ReanimationUIContextController>(container));
     container.BindSingle<ReanimationUIContext>();
 
-    // pending: container.BindSingle<TutorialUIContextController>();
+    container.BindSingle<TutorialUIContextController>();
     container.BindSingle<TutorialUIContext>();
 }
 

@@ -25,20 +25,13 @@ CoreStateController::CoreStateController(engine::SignalBus& signalBus, CoreState
       _asyncProcessor(asyncProcessor),
       _tweens(tweens),
       _log(log) {
-    _subscriptions.Add<SignalCorePreGameStart>(
-        signalBus, [this](const auto& signal) { OnGamePreStart(signal); });
-    _subscriptions.Add<SignalMenuPatientTabletDeactivate>(
-        signalBus, [this] { OnDeactivatePatientTablet(); });
-    _subscriptions.Add<SignalCoreGameOverPrepare>(
-        signalBus, [this] { GoToState(CoreStateType::PreparingGameOver); });
-    _subscriptions.Add<SignalCoreGameOver>(
-        signalBus, [this] { GoToState(CoreStateType::MainMenu); });
-    _subscriptions.Add<SignalCoreBackEvent>(
-        signalBus, [this] { OnBackEvent(); });
-    _subscriptions.Add<SignalCoreLevelComplete>(
-        signalBus, [this] { GoToState(CoreStateType::PreparingGameOver); });
-    _subscriptions.Add<SignalCoreReanimate>(
-        signalBus, [this] { OnReanimate(); });
+    _subscriptions.Add<SignalCorePreGameStart>(signalBus, [this](const auto& signal) { OnGamePreStart(signal); });
+    _subscriptions.Add<SignalMenuPatientTabletDeactivate>(signalBus, [this] { OnDeactivatePatientTablet(); });
+    _subscriptions.Add<SignalCoreGameOverPrepare>(signalBus, [this] { GoToState(CoreStateType::PreparingGameOver); });
+    _subscriptions.Add<SignalCoreGameOver>(signalBus, [this] { GoToState(CoreStateType::MainMenu); });
+    _subscriptions.Add<SignalCoreBackEvent>(signalBus, [this] { OnBackEvent(); });
+    _subscriptions.Add<SignalCoreLevelComplete>(signalBus, [this] { GoToState(CoreStateType::PreparingGameOver); });
+    _subscriptions.Add<SignalCoreReanimate>(signalBus, [this] { OnReanimate(); });
     _subscriptions.Add<SignalCoreStartGameOverPrepare>(signalBus, [this] { SetPatientDead(true); });
     GoToState(CoreStateType::MainMenu);
 }
@@ -75,10 +68,9 @@ void CoreStateController::OnReanimate() {
 void CoreStateController::TogglePause() {
     const CoreStateData& data = _coreStateData;
     // Only a swipe ends the pause behind the opening patient tablet: the vehicle is frozen until then.
-    const bool isPatientTabletUp = data.GameType == GameType::Level && !data.IsPatientTabletDeactivated;
     if (data.StateType == CoreStateType::Play)
         GoToState(CoreStateType::Pause);
-    else if (data.StateType == CoreStateType::Pause && data.UIContextsStack.empty() && !isPatientTabletUp)
+    else if (data.StateType == CoreStateType::Pause && data.UIContextsStack.empty() && !data.IsOpeningTabletUp())
         GoToState(CoreStateType::Play);
 }
 

@@ -16,7 +16,12 @@ struct CoreStateData {
     explicit CoreStateData(std::string gameVersion) : TextGameVersion(std::move(gameVersion)) {}
 
     /// The world moves and contacts count: in `Play`, and while the end of a run is being prepared.
-    bool IsRunMoving() const { return StateType == CoreStateType::Play || StateType == CoreStateType::PreparingGameOver; }
+    bool IsRunMoving() const {
+        return StateType == CoreStateType::Play || StateType == CoreStateType::PreparingGameOver;
+    }
+
+    /// A level run waits, paused, beneath the patient tablet that opens it.
+    bool IsOpeningTabletUp() const { return GameType == game::GameType::Level && !IsPatientTabletDeactivated; }
 
     /// Written only by `CoreStateController`.
     CoreStateType StateType = CoreStateType::MainMenu;

@@ -99,7 +99,7 @@ void TimeScaleController::OnStateChange(const SignalCoreStateChange& change) {
 
 void TimeScaleController::EnterPause() {
     _clock.SetTimeScale(PausedTimeScale);
-    if (_coreStateData.GameType == GameType::Endless || _coreStateData.IsPatientTabletDeactivated) {
+    if (!_coreStateData.IsOpeningTabletUp()) {
         _isTogglePausedTweens = true;
         _timeSequence.Pause();
     }
