@@ -9,6 +9,8 @@ void ServicesSettings::Load(engine::Fields& fields) {
     fields.Require("ApplicationIdentifier", ApplicationIdentifier);
     fields.Require("AdvertisingGameId", AdvertisingGameId);
     fields.Require("LeaderboardId", LeaderboardId);
+    fields.Require("VKGroupUrl", VKGroupUrl);
+    fields.Require("FacebookGroupUrl", FacebookGroupUrl);
 }
 
 } // namespace game

@@ -16,6 +16,9 @@ struct ServicesSettings {
     std::string ApplicationIdentifier;
     std::string AdvertisingGameId;
     std::string LeaderboardId;
+    // The community pages.
+    std::string VKGroupUrl;
+    std::string FacebookGroupUrl;
 
     void Load(engine::Fields& fields);
 };

@@ -11,6 +11,7 @@
 #include "playtest/Session.h"
 #include "progress/PlayerData.h"
 #include "progress/levels/PlayerLevelsData.h"
+#include "screens/windows/MainUIModaleContextController.h"
 #include "vehicle/records/PlayerPositionData.h"
 
 namespace playtest {
@@ -20,9 +21,9 @@ double Rounded(double value) {
     return std::round(value * 1e5) / 1e5;
 }
 
-std::string_view OpenWindow(Session&) {
-    // pending: while IsShowModaleWindow, the EnumName of the window that MainUIModaleContextController shows.
-    return "";
+std::string_view OpenWindow(Session& session) {
+    const auto window = session.Get<game::MainUIModaleContextController>().ActiveWindow();
+    return window ? engine::EnumName(*window) : "";
 }
 
 } // namespace

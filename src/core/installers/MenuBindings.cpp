@@ -31,8 +31,27 @@
 #include "screens/garage/VehicleMenuUIContext.h"
 #include "screens/garage/VehicleMenuUIContextController.h"
 #include "screens/store/StoreUIContext.h"
+#include "screens/store/StoreUIContextController.h"
 
-// pending includes: windows
+#include "screens/windows/MainUIModaleContext.h"
+#include "screens/windows/MainUIModaleContextController.h"
+#include "screens/windows/ModaleWindowShowDisptacher.h"
+#include "screens/windows/achievements/AchievementsUIModaleContext.h"
+#include "screens/windows/achievements/AchievementsUIModaleContextController.h"
+#include "screens/windows/flashers/FlasherBuyUIModaleContext.h"
+#include "screens/windows/flashers/FlasherBuyUIModaleContextController.h"
+#include "screens/windows/profile/PlayerProfileUIModaleContext.h"
+#include "screens/windows/profile/PlayerProfileUIModaleContextController.h"
+#include "screens/windows/rewards/FlashersGiftUIModaleContext.h"
+#include "screens/windows/rewards/FlashersGiftUIModaleContextController.h"
+#include "screens/windows/rewards/ResourceRewardUIModaleContext.h"
+#include "screens/windows/rewards/ResourceRewardUIModaleContextController.h"
+#include "screens/windows/rewards/SuccessfulPurchaseUIModaleContext.h"
+#include "screens/windows/rewards/SuccessfulPurchaseUIModaleContextController.h"
+#include "screens/windows/settings/SettingsUIModaleContext.h"
+#include "screens/windows/settings/SettingsUIModaleContextController.h"
+#include "screens/windows/vehicle/VehicleBuyUIModaleContext.h"
+#include "screens/windows/vehicle/VehicleBuyUIModaleContextController.h"
 
 namespace game {
 
@@ -42,8 +61,8 @@ void BindScreens(engine::Container& container) {
     container.BindSingle<MainUIContextController>();
     container.BindSingle<MainUIContext>();
 
-    // pending: container.BindInstance(FindInScene<MainUIModaleContextController>(container));
-    // pending: container.BindSingle<MainUIModaleContext>();
+    container.BindInstance(FindInScene<MainUIModaleContextController>(container));
+    container.BindSingle<MainUIModaleContext>();
 
     container.BindSingle<MainMenuUIContextController>();
     container.BindSingle<MainMenuUIContext>();
@@ -66,7 +85,7 @@ void BindScreens(engine::Container& container) {
     container.BindInstance(FindInScene<HeaderUIContextController>(container));
     container.BindSingle<HeaderUIContext>();
 
-    // pending: container.BindInstance(FindInScene<StoreUIContextController>(container));
+    container.BindInstance(FindInScene<StoreUIContextController>(container));
     container.BindSingle<StoreUIContext>();
 
     container.BindInstance(FindInScene<ReanimationUIContextController>(container));
@@ -76,32 +95,32 @@ void BindScreens(engine::Container& container) {
     container.BindSingle<TutorialUIContext>();
 }
 
-void BindWindows([[maybe_unused]] engine::Container& container) {
-    // pending: container.BindSingle<ModaleWindowShowDisptacher>();
+void BindWindows(engine::Container& container) {
+    container.BindSingle<ModaleWindowShowDisptacher>();
 
-    // pending: container.BindSingle<VehicleBuyUIModaleContextController>();
-    // pending: container.BindSingle<VehicleBuyUIModaleContext>();
+    container.BindSingle<VehicleBuyUIModaleContextController>();
+    container.BindSingle<VehicleBuyUIModaleContext>();
 
-    // pending: container.BindSingle<FlasherBuyUIModaleContextController>();
-    // pending: container.BindSingle<FlasherBuyUIModaleContext>();
+    container.BindSingle<FlasherBuyUIModaleContextController>();
+    container.BindSingle<FlasherBuyUIModaleContext>();
 
-    // pending: container.BindSingle<SettingsUIModaleContextController>();
-    // pending: container.BindSingle<SettingsUIModaleContext>();
+    container.BindSingle<SettingsUIModaleContextController>();
+    container.BindSingle<SettingsUIModaleContext>();
 
-    // pending: container.BindSingle<PlayerProfileUIModaleContextController>();
-    // pending: container.BindSingle<PlayerProfileUIModaleContext>();
+    container.BindSingle<PlayerProfileUIModaleContextController>();
+    container.BindSingle<PlayerProfileUIModaleContext>();
 
-    // pending: container.BindSingle<FlashersGiftUIModaleContextController>();
-    // pending: container.BindSingle<FlashersGiftUIModaleContext>();
+    container.BindSingle<FlashersGiftUIModaleContextController>();
+    container.BindSingle<FlashersGiftUIModaleContext>();
 
-    // pending: container.BindSingle<SuccessfulPurchaseUIModaleContextController>();
-    // pending: container.BindSingle<SuccessfulPurchaseUIModaleContext>();
+    container.BindSingle<SuccessfulPurchaseUIModaleContextController>();
+    container.BindSingle<SuccessfulPurchaseUIModaleContext>();
 
-    // pending: container.BindSingle<ResourceRewardUIModaleContextController>();
-    // pending: container.BindSingle<ResourceRewardUIModaleContext>();
+    container.BindSingle<ResourceRewardUIModaleContextController>();
+    container.BindSingle<ResourceRewardUIModaleContext>();
 
-    // pending: container.BindSingle<AchievementsUIModaleContextController>();
-    // pending: container.BindSingle<AchievementsUIModaleContext>();
+    container.BindSingle<AchievementsUIModaleContextController>();
+    container.BindSingle<AchievementsUIModaleContext>();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "core/installers/components/ScreenComponents.h"
 #include "core/installers/components/ServiceComponents.h"
 #include "core/installers/components/VehicleComponents.h"
+#include "core/installers/components/WindowComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "world/relays/ViewCollisionDetect.h"
 #include "world/relays/ViewTriggerDetect.h"
@@ -29,6 +30,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterServiceComponents(registry);
     registry.Add<ViewCollisionDetect, ViewTriggerDetect, ViewVisibleDetect>();
     RegisterVehicleComponents(registry);
+    RegisterWindowComponents(registry);
 }
 
 } // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "progress/language/LanguageCodeType.h"
+#include "screens/windows/ModaleUIContext.h"
+
+namespace engine {
+class Log;
+class Preferences;
+class SignalBus;
+struct Device;
+} // namespace engine
+
+namespace game {
+
+/// The volumes, the language, the account, the community pages, and the button that erases the progress.
+class SettingsUIModaleContext final : public ModaleUIContext {
+public:
+    SettingsUIModaleContext(engine::SignalBus& signalBus, engine::Preferences& preferences, const engine::Device& device, engine::Log& log);
+
+    ModaleUIContextType ContextType() const override { return ModaleUIContextType::Settings; }
+
+    void OnClickConnectServices();
+    void OnClickChangeLanguage(LanguageCodeType languageCode);
+    void OnClickVK();
+    void OnClickFacebook();
+    /// Deletes every stored preference. What the game holds in memory lasts until it is started again.
+    void OnClickClearPrefs();
+
+    engine::TextProperty TextVersion{*this, "TextVersion"};
+    // From 0 to 1, and written by the sliders too.
+    engine::Property<float> ValueSliderSFX{*this, "ValueSliderSFX"};
+    engine::Property<float> ValueSliderMusic{*this, "ValueSliderMusic"};
+    engine::Property<bool> IsAndroidPlatform{*this, "IsAndroidPlatform"};
+    // The language now shown.
+    engine::Property<bool> IsEnglish{*this, "IsEnglish"};
+    engine::Property<bool> IsRussian{*this, "IsRussian"};
+    /// The preferences have been deleted since the start.
+    engine::Property<bool> IsPrefsCleared{*this, "IsPrefsCleared"};
+
+private:
+    engine::SignalBus& _signalBus;
+    engine::Preferences& _preferences;
+    engine::Log& _log;
+};
+
+} // namespace game
