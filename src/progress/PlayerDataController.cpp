@@ -24,6 +24,7 @@
 #include "vehicle/health/DrainPlayerHpData.h"
 #include "vehicle/status/PlayerStatusSyringeInverse.h"
 #include "vehicle/status/PlayerStatusesListData.h"
+#include "world/obstacles/ObstacleView.h"
 
 namespace game {
 
@@ -81,8 +82,8 @@ void PlayerDataController::SubscribeToRun() {
     On<SignalCoreGameStart>([this] { _playerData.SetCurrentReanimationTabletsPrice(0); });
     // pending: On<SignalGamePlayerImpactItem>([this](const auto& hit) { OnCarImpactItem(hit.ItemView->ItemType()); });
 
-    // pending: On<SignalGamePlayerImpactObstacle>(
-    //     [this](const auto& hit) { OnCarImpactObstacle(hit.ObstacleView->ObstacleType(), hit.PlayerPartType); });
+    On<SignalGamePlayerImpactObstacle>(
+        [this](const auto& hit) { OnCarImpactObstacle(hit.ObstacleView->ObstacleType(), hit.PlayerPartType); });
     On<SignalGamePlayerAirChange>([this](const auto& signal) { _playerData.IsAir = signal.IsAir; });
     On<SignalGameSetupNewFlasher>([this](const auto& signal) {
         if (signal.IsDebitFlashers)

@@ -13,6 +13,7 @@
 #include "world/bonuses/BonusView.h"
 #include "world/boosters/BoosterAreaView.h"
 #include "world/diseases/DiseaseView.h"
+#include "world/obstacles/lasers/ObstacleLaserScopeAbstractView.h"
 
 // pending: each `#if 0` below waits for its view; the owner of that view switches it on.
 
@@ -21,7 +22,6 @@ namespace {
 
 /// Seconds after a hit in which a disease cannot be hit again.
 constexpr float DiseaseContactInterval = 0.3f;
-#if 0 // pending: ObstacleView
 
 /// A laser that has only met the flasher can still hurt the body.
 bool IsTriggerImpactDone(const ObstacleView& obstacle) {
@@ -29,7 +29,6 @@ bool IsTriggerImpactDone(const ObstacleView& obstacle) {
     return laser ? laser->IsBodyImpactDone() : obstacle.IsImpactDoneFlag();
 }
 
-#endif
 } // namespace
 
 ImpactReporter::ImpactReporter(engine::SignalBus& signalBus, engine::Log& log, engine::Clock& clock,
@@ -43,10 +42,8 @@ bool ImpactReporter::IsListening() const {
 #pragma GCC diagnostic ignored "-Wunused-parameter" // pending: remove with the last `#if 0`
 
 ImpactOutcome ImpactReporter::ReportCollision(const engine::Collision& collision, View& other, PlayerPartType part) {
-#if 0 // pending: ObstacleView
     if (auto* obstacle = dynamic_cast<ObstacleView*>(&other))
         return ReportObstacle(*obstacle, collision.Other, part, obstacle->IsImpactDoneFlag());
-#endif
     if (auto* disease = dynamic_cast<DiseaseView*>(&other))
         return ReportDisease(*disease, collision.Point);
 #if 0 // pending: ItemView
@@ -58,10 +55,8 @@ ImpactOutcome ImpactReporter::ReportCollision(const engine::Collision& collision
 
 ImpactOutcome ImpactReporter::ReportTrigger(engine::Collider& otherCollider, View& other, PlayerPartType part,
                                             std::optional<engine::Vec2> itemPoint) {
-#if 0 // pending: ObstacleView
     if (auto* obstacle = dynamic_cast<ObstacleView*>(&other))
         return ReportObstacle(*obstacle, otherCollider, part, IsTriggerImpactDone(*obstacle));
-#endif
 #if 0 // pending: ItemView
     if (auto* item = dynamic_cast<ItemView*>(&other))
         return ReportItem(*item, itemPoint.value_or(item->Transform().Position()), &otherCollider.Transform());
@@ -106,7 +101,6 @@ ImpactOutcome ImpactReporter::ReportItem(ItemView& item, engine::Vec2 point, eng
 }
 #endif
 
-#if 0 // pending: ObstacleView
 ImpactOutcome ImpactReporter::ReportObstacle(ObstacleView& obstacle, engine::Collider& collider, PlayerPartType part,
                                              bool isDone) {
     if (isDone || std::ranges::count(obstacle.ImpactIgnoredCollidersList(), &collider) > 0)
@@ -114,7 +108,6 @@ ImpactOutcome ImpactReporter::ReportObstacle(ObstacleView& obstacle, engine::Col
     _signalBus.Publish(SignalGamePlayerImpactObstacle{&obstacle, part, &collider.Transform()});
     return ImpactOutcome::ObstacleHit;
 }
-#endif
 
 // Whichever part touches a disease, it counts as the body.
 ImpactOutcome ImpactReporter::ReportDisease(DiseaseView& disease, engine::Vec2 point) {

@@ -22,6 +22,7 @@
 #include "vehicle/records/PlayerPositionData.h"
 #include "vehicle/records/PlayerVelocityData.h"
 #include "vehicle/status/PlayerStateData.h"
+#include "world/obstacles/ObstacleView.h"
 
 namespace game {
 namespace {
@@ -79,8 +80,7 @@ void VehicleView::Subscribe() {
     });
     SubscribeWhileActive<SignalGamePlayerAir>([this](auto&) { _highlights.SetActive(SpawnTabletsHighlight, true); });
     SubscribeWhileActive<SignalGamePlayerImpactObstacle>([this](const SignalGamePlayerImpactObstacle& signal) {
-        // pending: && signal.ObstacleView->ObstacleType() != ObstacleType::Enema
-        if (signal.PlayerPartType == PlayerPartType::Body)
+        if (signal.PlayerPartType == PlayerPartType::Body && signal.ObstacleView->ObstacleType() != ObstacleType::Enema)
             _highlights.SetActive(TakeDamageHighlight, true);
     });
     SubscribeWhileActive<SignalGameHpStationInvisible>([this](auto&) { SetPatientActive(true); });

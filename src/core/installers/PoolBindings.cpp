@@ -10,7 +10,13 @@
 
 #include "road/falling/FallingGapRoadPartView.h"
 
-// pending includes: obstacles
+#include "world/obstacles/ObstacleEnemaView.h"
+#include "world/obstacles/flying/ObstacleHammerView.h"
+#include "world/obstacles/flying/ObstacleScalpelsView.h"
+#include "world/obstacles/flying/ObstacleSingleScalpelView.h"
+#include "world/obstacles/flying/ObstacleSyringeView.h"
+#include "world/obstacles/lasers/ObstacleLaserScopeView.h"
+#include "world/obstacles/lasers/ObstacleSpinLaserScopeView.h"
 
 #include "world/diseases/DiseaseImpactCountEffectView.h"
 #include "world/diseases/DiseaseKinds.h"
@@ -37,16 +43,14 @@ void BindFallingRoadPools(PoolBinder& pools, const RoadControllerSettings& road)
         [](engine::Container&, auto& piece) { piece.RoadType = FallingRoadType::Gap; });
 }
 
-void BindObstaclePools([[maybe_unused]] PoolBinder& pools) {
-    // pending: pools.Bind<ObstacleSyringeView::Pool>(PoolItemType::ObstacleSyringeView, InitObstacleEntity);
-    // pending: pools.Bind<ObstacleEnemaView::Pool>(PoolItemType::ObstacleEnemaView, InitObstacleEntity);
-    // pending: pools.Bind<ObstacleHammerView::Pool>(PoolItemType::ObstacleHammerView, InitObstacleEntity);
-    // pending: pools.Bind<ObstacleSingleScalpelView::Pool>(PoolItemType::ObstacleSingleScalpelView,
-    // InitObstacleEntity); pending: pools.Bind<ObstacleScalpelsView::Pool>(PoolItemType::ObstacleScalpelsView,
-    // InitObstacleEntity); pending:
-    // pools.Bind<ObstacleLaserScopeAbstractView::LaserScopePool>(PoolItemType::ObstacleLaserScope, InitObstacleEntity);
-    // pending: pools.Bind<ObstacleLaserScopeAbstractView::SpinLaserScopePool>(PoolItemType::ObstacleSpinLaserScope,
-    // InitObstacleEntity);
+void BindObstaclePools(PoolBinder& pools) {
+    pools.Bind<ObstacleSyringeView::Pool>(PoolItemType::ObstacleSyringeView, InitObstacleEntity);
+    pools.Bind<ObstacleEnemaView::Pool>(PoolItemType::ObstacleEnemaView, InitObstacleEntity);
+    pools.Bind<ObstacleHammerView::Pool>(PoolItemType::ObstacleHammerView, InitObstacleEntity);
+    pools.Bind<ObstacleSingleScalpelView::Pool>(PoolItemType::ObstacleSingleScalpelView, InitObstacleEntity);
+    pools.Bind<ObstacleScalpelsView::Pool>(PoolItemType::ObstacleScalpelsView, InitObstacleEntity);
+    pools.Bind<ObstacleLaserScopeView::Pool>(PoolItemType::ObstacleLaserScope, InitObstacleEntity);
+    pools.Bind<ObstacleSpinLaserScopeView::Pool>(PoolItemType::ObstacleSpinLaserScope, InitObstacleEntity);
 }
 
 void BindDiseasePools(PoolBinder& pools) {

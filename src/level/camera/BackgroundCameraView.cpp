@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "level/GameControllerSettings.h"
 #include "level/camera/HeavyHit.h"
+#include "world/obstacles/ObstacleView.h"
 
 namespace game {
 namespace {
@@ -33,7 +34,10 @@ void BackgroundCameraView::Construct(engine::Container& container) {
     _initColor = Camera().BackgroundColor();
 
     auto& signalBus = container.Resolve<engine::SignalBus>();
-    // pending: impacts
+    _subscriptions.Add<SignalGamePlayerImpactObstacle>(signalBus, [this](const auto& hit) {
+        if (hit.PlayerPartType != PlayerPartType::Flasher)
+            OnImpactObstacle(hit.ObstacleView->ObstacleType());
+    });
     _subscriptions.Add<SignalCoreGameOver>(signalBus, [this] { _cameraColorSequence.Kill(); });
     _subscriptions.Add<SignalCoreReanimate>(signalBus, [this] { _cameraColorSequence.Kill(); });
 }

@@ -15,6 +15,7 @@
 #include "level/camera/MainCameraView.h"
 #include "vehicle/records/PlayerPositionData.h"
 #include "vehicle/records/PlayerVelocityData.h"
+#include "world/obstacles/ObstacleView.h"
 
 namespace game {
 namespace {
@@ -38,11 +39,19 @@ CameraController::CameraController(engine::SignalBus& signalBus, MainCameraView&
                                    const CameraFraming& framing, const PlayerPositionData& positionData,
                                    const PlayerVelocityData& velocityData, const CoreStateData& coreStateData,
                                    engine::Tweens& tweens, const engine::Clock& clock)
-    : _view(mainCameraView), _framing(framing), _positionData(positionData), _velocityData(velocityData),
-      _coreStateData(coreStateData), _tweens(tweens), _clock(clock) {
+    : _view(mainCameraView),
+      _framing(framing),
+      _positionData(positionData),
+      _velocityData(velocityData),
+      _coreStateData(coreStateData),
+      _tweens(tweens),
+      _clock(clock) {
     _subscriptions.Add<SignalCoreGameOver>(signalBus, [this] { JumpTo(0); });
     _subscriptions.Add<SignalCoreLevelComplete>(signalBus, [this] { FlyToHospital(); });
-    // pending: impacts
+    _subscriptions.Add<SignalGamePlayerImpactObstacle>(signalBus, [this](const auto& hit) {
+        if (hit.PlayerPartType == PlayerPartType::Body)
+            OnBodyImpact(hit.ObstacleView->ObstacleType());
+    });
     _subscriptions.Add<SignalCoreReanimate>(signalBus, [this] { JumpTo(_framing.ReanimationX()); });
     _subscriptions.Add<SignalCoreStartGameOverPrepare>(signalBus, [this] { Recentre(); });
     _subscriptions.Add<SignalGamePlayerAir>(signalBus, [this] { _isGotAir = true; });
@@ -56,7 +65,8 @@ void CameraController::LateTick() {
     // Carried forward from the last physics step, as the body is drawn.
     const engine::Vec2 target = body + _velocityData.Velocity * _clock.TimeSincePhysicsStep();
     const float x = std::max({target.x + _framing.CameraToPlayerPositionOffset(), _framing.LeftLimitX(), 0.0f});
-    const float y = engine::LerpUnclamped(_view.Transform().LocalPosition().y, target.y, _clock.DeltaTime() * CameraMoveSpeed);
+    const float y =
+        engine::LerpUnclamped(_view.Transform().LocalPosition().y, target.y, _clock.DeltaTime() * CameraMoveSpeed);
     _view.Transform().SetLocalPosition(engine::Vec2(x, std::clamp(y, 0.0f, _framing.MaxOffsetY())));
     if (body.y >= 0)
         _view.Camera().SetOrthographicSize(CAMERA_ORTH_SIZE + std::min(body.y * ZoomPerHeight, _framing.MaxOffsetY()));

@@ -7,6 +7,7 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "level/GameControllerSettings.h"
+#include "world/obstacles/ObstacleView.h"
 
 namespace game {
 namespace {
@@ -24,7 +25,10 @@ void GameView::Load(engine::Fields& fields) {
 
 void GameView::Construct(engine::Container& container) {
     auto& signalBus = container.Resolve<engine::SignalBus>();
-    // pending: a syringe hit (ObstacleView), unless by the flasher, plays SyringeEffectParticles
+    _subscriptions.Add<SignalGamePlayerImpactObstacle>(signalBus, [this](const auto& hit) {
+        if (hit.PlayerPartType != PlayerPartType::Flasher && hit.ObstacleView->ObstacleType() == ObstacleType::Syringe)
+            SyringeEffectParticles->Play();
+    });
     _subscriptions.Add<SignalCoreGameOver>(signalBus, [this] {
         SyringeEffectParticles->StopAndClear();
         ReanimationBackgroundParticles->StopAndClear();

@@ -17,6 +17,7 @@
 #include "progress/PlayerData.h"
 #include "world/bonuses/BonusView.h"
 #include "world/diseases/DiseaseView.h"
+#include "world/obstacles/ObstacleView.h"
 
 namespace game {
 namespace {
@@ -31,6 +32,20 @@ constexpr float PauseBeforeWindow = 0.5f;
 constexpr float PauseAfterWindow = 0.6f;
 /// The last share of the revive window, in which time speeds up again.
 constexpr float SpeedUpShare = 0.1f;
+
+void ForwardImpact(const SignalGamePlayerImpactObstacle& impact) {
+    ObstacleView& obstacle = *impact.ObstacleView;
+    switch (obstacle.ObstacleType()) {
+    case ObstacleType::Scalpels:
+        return obstacle.Impact(*impact.ColliderTransform);
+    case ObstacleType::LaserScopes:
+    case ObstacleType::SpinLaserScopes:
+    case ObstacleType::LaserScopeBase:
+        return obstacle.Impact(impact.PlayerPartType);
+    default:
+        return obstacle.Impact();
+    }
+}
 
 } // namespace
 
@@ -70,6 +85,7 @@ void GameController::SubscribeToRun() {
 }
 
 void GameController::SubscribeToImpacts() {
+    On<SignalGamePlayerImpactObstacle>([](const auto& impact) { ForwardImpact(impact); });
     // pending: impacts
     On<SignalGamePlayerImpactBonus>([this](const auto& impact) {
         _contexts.Bonus().CreateEntity().AddPlayerImpact(*impact.BonusView);

@@ -6,6 +6,7 @@
 #include "core/signals/RunSignals.h"
 #include "core/state/CoreStateData.h"
 #include "level/time/TweenTimeScale.h"
+#include "world/obstacles/ObstacleView.h"
 
 namespace game {
 namespace {
@@ -43,7 +44,8 @@ TimeScaleController::TimeScaleController(engine::SignalBus& signalBus, const Cor
         _lastTimeScale = 1;
     });
     _subscriptions.Add<SignalCoreGameOverPrepare>(signalBus, [this] { KillChanges(); });
-    // pending: impacts
+    _subscriptions.Add<SignalGamePlayerImpactObstacle>(
+        signalBus, [this](const auto& hit) { OnImpactObstacle(hit.ObstacleView->ObstacleType()); });
     _subscriptions.Add<SignalGamePlayerImpactDisease>(signalBus, [this] { ImpactFreeze(1); });
 }
 

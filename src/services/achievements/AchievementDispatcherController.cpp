@@ -11,6 +11,7 @@
 #include "progress/PlayerData.h"
 #include "world/items/ItemType.h"
 #include "world/obstacles/ObstacleType.h"
+#include "world/obstacles/ObstacleView.h"
 
 namespace game {
 
@@ -23,8 +24,8 @@ AchievementDispatcherController::AchievementDispatcherController(engine::SignalB
     : _signalBus(signalBus), _coreStateData(coreStateData), _playerData(playerData), _countersData(countersData) {
     _subscriptions.Add<SignalCoreGameOver>(signalBus, [this] { OnGameOver(); });
     _subscriptions.Add<SignalGamePlayerFlasherCrash>(signalBus, [this] { Count(FLASHERS_BREAKER); });
-    // pending: _subscriptions.Add<SignalGamePlayerImpactObstacle>(signalBus,
-    //     [this](const auto& hit) { OnImpactObstacle(hit.ObstacleView->ObstacleType(), hit.PlayerPartType); });
+    _subscriptions.Add<SignalGamePlayerImpactObstacle>(
+        signalBus, [this](const auto& hit) { OnImpactObstacle(hit.ObstacleView->ObstacleType(), hit.PlayerPartType); });
     // pending: _subscriptions.Add<SignalGamePlayerImpactItem>(signalBus,
     //     [this](const auto& hit) { OnImpactItem(hit.ItemView->ItemType()); });
     _subscriptions.Add<SignalGamePlayerImpactObstacleHammerButton>(signalBus, [this] { Count(HAMMER_DEACTIVATOR); });

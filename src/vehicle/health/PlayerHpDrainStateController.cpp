@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "level/GameControllerSettings.h"
 #include "vehicle/health/DrainPlayerHpData.h"
+#include "world/obstacles/ObstacleView.h"
 
 namespace game {
 
@@ -36,7 +37,7 @@ PlayerHpDrainStateController::PlayerHpDrainStateController(engine::SignalBus& si
     });
     _subscriptions.Add<SignalGamePlayerImpactObstacle>(signalBus, [this](const SignalGamePlayerImpactObstacle& signal) {
         if (_coreState.StateType == CoreStateType::Play && signal.PlayerPartType == PlayerPartType::Body)
-            OnBodyHit({}); // pending: signal.ObstacleView->ObstacleType()
+            OnBodyHit(signal.ObstacleView->ObstacleType());
     });
     _subscriptions.Add<SignalCoreCriticalHp>(signalBus,
                                              [this](const auto& signal) { OnCriticalHp(signal.IsCritical); });

@@ -5,9 +5,11 @@
 #include "core/installers/components/EffectComponents.h"
 #include "core/installers/components/LevelComponents.h"
 #include "core/installers/components/MenuComponents.h"
+#include "core/installers/components/ObstacleComponents.h"
 #include "core/installers/components/RoadComponents.h"
 #include "core/installers/components/RunScreenComponents.h"
 #include "core/installers/components/ScreenComponents.h"
+#include "core/installers/components/ScriptComponents.h"
 #include "core/installers/components/ServiceComponents.h"
 #include "core/installers/components/VehicleComponents.h"
 #include "core/installers/components/WindowComponents.h"
@@ -24,9 +26,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterEffectComponents(registry);
     RegisterLevelComponents(registry);
     RegisterMenuComponents(registry);
+    RegisterObstacleComponents(registry);
     RegisterRoadComponents(registry);
     RegisterRunScreenComponents(registry);
     RegisterScreenComponents(registry);
+    RegisterScriptComponents(registry);
     RegisterServiceComponents(registry);
     registry.Add<ViewCollisionDetect, ViewTriggerDetect, ViewVisibleDetect>();
     RegisterVehicleComponents(registry);

@@ -56,7 +56,8 @@ void ObstacleLaserScopeBaseView::Start() {
 
 void ObstacleLaserScopeBaseView::Show(const engine::Transform& look) {
     _deactivatedTween.Kill();
-    for (engine::Transform* each : {_transformLaserRenderer, _transformDeactivatedContainer, _transformExplodedContainer})
+    for (engine::Transform* each :
+         {_transformLaserRenderer, _transformDeactivatedContainer, _transformExplodedContainer})
         each->Object().SetActive(each == &look);
 }
 

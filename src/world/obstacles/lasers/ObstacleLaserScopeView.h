@@ -10,7 +10,8 @@ class ObstacleLaserScopeView final : public ObstacleLaserScopeAbstractView {
 public:
     using Pool = ViewPool<ObstacleLaserScopeView>;
 
-    ObstacleLaserScopeView() : ObstacleLaserScopeAbstractView({.MinLength = 2.5f, .MaxLength = 4.5f, .ShortMaskScale = 1}) {}
+    ObstacleLaserScopeView()
+        : ObstacleLaserScopeAbstractView({.MinLength = 2.5f, .MaxLength = 4.5f, .ShortMaskScale = 1}) {}
 
     game::ObstacleType ObstacleType() const override { return ObstacleType::LaserScopes; }
 };

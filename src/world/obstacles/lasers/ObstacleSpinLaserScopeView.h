@@ -10,7 +10,8 @@ class ObstacleSpinLaserScopeView final : public ObstacleLaserScopeAbstractView {
 public:
     using Pool = ViewPool<ObstacleSpinLaserScopeView>;
 
-    ObstacleSpinLaserScopeView() : ObstacleLaserScopeAbstractView({.MinLength = 2, .MaxLength = 4, .ShortMaskScale = 0.9f}) {}
+    ObstacleSpinLaserScopeView()
+        : ObstacleLaserScopeAbstractView({.MinLength = 2, .MaxLength = 4, .ShortMaskScale = 0.9f}) {}
 
     game::ObstacleType ObstacleType() const override { return ObstacleType::SpinLaserScopes; }
 
