@@ -24,6 +24,7 @@
 #include "vehicle/health/DrainPlayerHpData.h"
 #include "vehicle/status/PlayerStatusSyringeInverse.h"
 #include "vehicle/status/PlayerStatusesListData.h"
+#include "world/items/ItemView.h"
 #include "world/obstacles/ObstacleView.h"
 
 namespace game {
@@ -80,7 +81,7 @@ void PlayerDataController::Tick() {
 void PlayerDataController::SubscribeToRun() {
     On<SignalCorePreGameStart>([this](const auto& signal) { OnPreGameStart(signal.GameType); });
     On<SignalCoreGameStart>([this] { _playerData.SetCurrentReanimationTabletsPrice(0); });
-    // pending: On<SignalGamePlayerImpactItem>([this](const auto& hit) { OnCarImpactItem(hit.ItemView->ItemType()); });
+    On<SignalGamePlayerImpactItem>([this](const auto& hit) { OnCarImpactItem(hit.ItemView->ItemType()); });
 
     On<SignalGamePlayerImpactObstacle>(
         [this](const auto& hit) { OnCarImpactObstacle(hit.ObstacleView->ObstacleType(), hit.PlayerPartType); });

@@ -13,9 +13,8 @@
 #include "world/bonuses/BonusView.h"
 #include "world/boosters/BoosterAreaView.h"
 #include "world/diseases/DiseaseView.h"
+#include "world/items/ItemView.h"
 #include "world/obstacles/lasers/ObstacleLaserScopeAbstractView.h"
-
-// pending: each `#if 0` below waits for its view; the owner of that view switches it on.
 
 namespace game {
 namespace {
@@ -39,17 +38,14 @@ bool ImpactReporter::IsListening() const {
     return _coreStateData.IsRunMoving();
 }
 
-#pragma GCC diagnostic ignored "-Wunused-parameter" // pending: remove with the last `#if 0`
-
 ImpactOutcome ImpactReporter::ReportCollision(const engine::Collision& collision, View& other, PlayerPartType part) {
     if (auto* obstacle = dynamic_cast<ObstacleView*>(&other))
         return ReportObstacle(*obstacle, collision.Other, part, obstacle->IsImpactDoneFlag());
     if (auto* disease = dynamic_cast<DiseaseView*>(&other))
         return ReportDisease(*disease, collision.Point);
-#if 0 // pending: ItemView
     if (auto* item = dynamic_cast<ItemView*>(&other))
-        return ReportItem(*item, collision.Point, part == PlayerPartType::Flasher ? &collision.Other.Transform() : nullptr);
-#endif
+        return ReportItem(*item, collision.Point,
+                          part == PlayerPartType::Flasher ? &collision.Other.Transform() : nullptr);
     return ImpactOutcome::Unknown;
 }
 
@@ -57,10 +53,8 @@ ImpactOutcome ImpactReporter::ReportTrigger(engine::Collider& otherCollider, Vie
                                             std::optional<engine::Vec2> itemPoint) {
     if (auto* obstacle = dynamic_cast<ObstacleView*>(&other))
         return ReportObstacle(*obstacle, otherCollider, part, IsTriggerImpactDone(*obstacle));
-#if 0 // pending: ItemView
     if (auto* item = dynamic_cast<ItemView*>(&other))
         return ReportItem(*item, itemPoint.value_or(item->Transform().Position()), &otherCollider.Transform());
-#endif
     if (auto* bonus = dynamic_cast<BonusView*>(&other))
         return ReportBonus(*bonus);
     return ImpactOutcome::Unknown;
@@ -93,13 +87,11 @@ ImpactOutcome ImpactReporter::ReportBonus(BonusView& bonus) {
     return ImpactOutcome::Harmless;
 }
 
-#if 0 // pending: ItemView
 ImpactOutcome ImpactReporter::ReportItem(ItemView& item, engine::Vec2 point, engine::Transform* colliderTransform) {
     if (!item.IsImpactDone())
         _signalBus.Publish(SignalGamePlayerImpactItem{&item, point, colliderTransform});
     return ImpactOutcome::Harmless;
 }
-#endif
 
 ImpactOutcome ImpactReporter::ReportObstacle(ObstacleView& obstacle, engine::Collider& collider, PlayerPartType part,
                                              bool isDone) {

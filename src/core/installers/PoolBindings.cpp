@@ -21,7 +21,10 @@
 #include "world/diseases/DiseaseImpactCountEffectView.h"
 #include "world/diseases/DiseaseKinds.h"
 
-// pending includes: items
+#include "world/items/ItemMedicineBoxView.h"
+#include "world/items/ItemMedicineView.h"
+#include "world/items/ItemPanaceaView.h"
+#include "world/items/ItemTabletView.h"
 
 #include "world/bonuses/BonusItemsMagnetView.h"
 
@@ -69,10 +72,10 @@ void BindDiseasePools(PoolBinder& pools) {
 }
 
 void BindPickupPools([[maybe_unused]] PoolBinder& pools) {
-    // pending: pools.Bind<ItemMedicineView::Pool>(PoolItemType::ItemMedicineView, InitItemEntity);
-    // pending: pools.Bind<ItemMedicineBoxView::Pool>(PoolItemType::ItemMedicineBoxView, InitItemEntity);
-    // pending: pools.Bind<ItemTabletView::Pool>(PoolItemType::ItemTabletView, InitItemEntity);
-    // pending: pools.Bind<ItemPanaceaView::Pool>(PoolItemType::ItemPanaceaView, InitItemEntity);
+    pools.Bind<ItemMedicineView::Pool>(PoolItemType::ItemMedicineView, InitItemEntity);
+    pools.Bind<ItemMedicineBoxView::Pool>(PoolItemType::ItemMedicineBoxView, InitItemEntity);
+    pools.Bind<ItemTabletView::Pool>(PoolItemType::ItemTabletView, InitItemEntity);
+    pools.Bind<ItemPanaceaView::Pool>(PoolItemType::ItemPanaceaView, InitItemEntity);
 
     pools.Bind<BonusItemsMagnetView::Pool>(PoolItemType::BonusItemsMagnet, InitBonusEntity);
 }
@@ -83,7 +86,7 @@ void BindEffectPools(PoolBinder& pools) {
 
     pools.Bind<ObstacleSyringeImpactEffectView::Pool>(PoolItemType::FXObstacleSyringeImpact);
 
-    // pending: pools.Bind<ItemTabletImpactEffectView::Pool>(PoolItemType::FXItemTabletImpact);
+    pools.Bind<ItemTabletImpactEffectView::Pool>(PoolItemType::FXItemTabletImpact);
 
     pools.Bind<DiseaseImpactCountEffectView::Pool>(PoolItemType::FXDiseaseImpactCount);
 

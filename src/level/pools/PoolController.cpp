@@ -5,12 +5,16 @@
 #include "core/signals/RunSignals.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/container/Container.h"
+#include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
-#include "entities/Contexts.h"
 #include "level/pools/ViewPools.h"
 #include "level/stages/GameComplexityStateData.h"
 #include "world/IViewPool.h"
 #include "world/View.h"
+#include "world/items/ItemPanaceaView.h"
+#include "world/items/ItemTabletView.h"
+#include "world/items/ItemTabletsTemplateView.h"
 
 namespace game {
 
@@ -54,17 +58,10 @@ std::optional<PoolItemType> PoolKindOf(SpawnEntityType type) {
 } // namespace
 
 PoolController::PoolController(engine::SignalBus& signalBus, engine::Container& container, const ViewPools& pools,
-                               const GameComplexityStateData& stageData, Contexts& contexts, engine::Tweens& tweens,
-                               engine::Random& random, engine::Log& log)
-    : _container(container),
-      _pools(pools),
-      _stageData(stageData),
-      _items(contexts.Item().GetGroup(ItemMatcher::AllOf(ItemMatcher::ItemView, ItemMatcher::Id))),
-      _tweens(tweens),
-      _random(random),
-      _log(log) {
-    // pending: _tabletsTemplates =
-    // container.Resolve<engine::Scene>().Root().GetComponentsInChildren<ItemTabletsTemplateView>();
+                               const GameComplexityStateData& stageData, engine::Tweens& tweens, engine::Random& random,
+                               engine::Log& log)
+    : _container(container), _pools(pools), _stageData(stageData), _tweens(tweens), _random(random), _log(log) {
+    _tabletsTemplates = container.Resolve<engine::Scene>().Root().GetComponentsInChildren<ItemTabletsTemplateView>();
     _subscriptions.Add<SignalCoreGameOver>(signalBus, [this] {
         _tweens.Kill(this);
         DespawnTabletsTemplates();
@@ -80,22 +77,18 @@ View* PoolController::SpawnView(SpawnEntityType type, engine::Vec3 point) {
         _log.Error("PoolController->SpawnEntity. Error: No dispatch for type: {}", type);
         return nullptr;
     }
-    View& view = _pools.ByKind.at(*kind)().SpawnView(point);
-    if (type == SpawnEntityType::ItemMedicine || type == SpawnEntityType::ItemMedicineBox)
-        PlaceItemEntity(view, point);
-    return &view;
+    return &_pools.ByKind.at(*kind)().SpawnView(point);
 }
 
 void PoolController::SpawnPanacea(engine::Vec3 pos) {
     const int count = _stageData.ComplexityState ? _stageData.ComplexityState->PanaceaCount() : 0;
-    SpawnBurst(pos, count, 1, PanaceaScatter, [this]([[maybe_unused]] engine::Vec3 point) {
-        // pending: _container.Resolve<ItemPanaceaView::Pool>().Spawn(point).Impact({});
-    });
+    SpawnBurst(pos, count, 1, PanaceaScatter,
+               [this](engine::Vec3 point) { _container.Resolve<ItemPanaceaView::Pool>().Spawn(point).Impact({}); });
 }
 
 void PoolController::SpawnTablets(engine::Vec3 pos, int count, float durationFactor) {
-    SpawnBurst(pos, count, durationFactor, TabletScatter, [this]([[maybe_unused]] engine::Vec3 point) {
-        // pending: _container.Resolve<ItemTabletView::Pool>().Spawn(point, false, true, {});
+    SpawnBurst(pos, count, durationFactor, TabletScatter, [this](engine::Vec3 point) {
+        _container.Resolve<ItemTabletView::Pool>().SpawnCollected(point, false, {});
     });
 }
 
@@ -107,7 +100,8 @@ ItemTabletsTemplateView* PoolController::PoolTabletsTemplate(int moveScore) {
                      type);
         formation = PickFreeTabletsTemplate(PoolTabletsTemplateType::Any);
     }
-    // pending: if (formation) formation->Object().SetActive(true);
+    if (formation)
+        formation->Object().SetActive(true);
     return formation;
 }
 
@@ -120,27 +114,19 @@ void PoolController::SpawnBurst(engine::Vec3 pos, int count, float durationFacto
     }
 }
 
-ItemTabletsTemplateView* PoolController::PickFreeTabletsTemplate([[maybe_unused]] PoolTabletsTemplateType type) {
+ItemTabletsTemplateView* PoolController::PickFreeTabletsTemplate(PoolTabletsTemplateType type) {
     std::vector<ItemTabletsTemplateView*> free;
-#if 0 // pending: ItemTabletsTemplateView
     for (ItemTabletsTemplateView* formation : _tabletsTemplates) {
-        const bool isSuited = type == PoolTabletsTemplateType::Any || formation->TemplateType() == type;
+        const bool isSuited = type == PoolTabletsTemplateType::Any || formation->TemplateType == type;
         if (isSuited && !formation->Object().IsActive())
             free.push_back(formation);
     }
-#endif
     return free.empty() ? nullptr : _random.Pick(free);
 }
 
 void PoolController::DespawnTabletsTemplates() {
-    // pending: for (ItemTabletsTemplateView* formation : _tabletsTemplates) formation->Despawn();
-}
-
-void PoolController::PlaceItemEntity(const View& view, engine::Vec3 point) {
-    for (ItemEntity* item : _items.GetEntities()) {
-        if (item->Id().Value == view.Id())
-            item->ReplacePosition(point);
-    }
+    for (ItemTabletsTemplateView* formation : _tabletsTemplates)
+        formation->Despawn();
 }
 
 } // namespace game

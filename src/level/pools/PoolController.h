@@ -5,7 +5,6 @@
 
 #include "engine/base/Math.h"
 #include "engine/container/Lifecycle.h"
-#include "engine/ecs/Group.h"
 #include "engine/signals/Subscriptions.h"
 #include "level/pools/PoolTabletsTemplateType.h"
 #include "level/spawn/SpawnEntityType.h"
@@ -19,8 +18,6 @@ class Tweens;
 
 namespace game {
 
-class Contexts;
-class ItemEntity;
 class ItemTabletsTemplateView;
 class View;
 struct GameComplexityStateData;
@@ -30,8 +27,8 @@ struct ViewPools;
 class PoolController final : public engine::Disposable {
 public:
     PoolController(engine::SignalBus& signalBus, engine::Container& container, const ViewPools& pools,
-                   const GameComplexityStateData& stageData, Contexts& contexts, engine::Tweens& tweens,
-                   engine::Random& random, engine::Log& log);
+                   const GameComplexityStateData& stageData, engine::Tweens& tweens, engine::Random& random,
+                   engine::Log& log);
 
     void Dispose() override { _subscriptions.Clear(); }
 
@@ -51,13 +48,11 @@ private:
                     const std::function<void(engine::Vec3)>& spawn);
     ItemTabletsTemplateView* PickFreeTabletsTemplate(PoolTabletsTemplateType type);
     void DespawnTabletsTemplates();
-    void PlaceItemEntity(const View& view, engine::Vec3 point);
 
     /// Asked for the pools of the rewards when they are used: those pools' views need services that need this one.
     engine::Container& _container;
     const ViewPools& _pools;
     const GameComplexityStateData& _stageData;
-    engine::Group<ItemEntity>& _items;
     engine::Tweens& _tweens;
     engine::Random& _random;
     engine::Log& _log;

@@ -17,6 +17,7 @@
 #include "progress/PlayerData.h"
 #include "world/bonuses/BonusView.h"
 #include "world/diseases/DiseaseView.h"
+#include "world/items/ItemView.h"
 #include "world/obstacles/ObstacleView.h"
 
 namespace game {
@@ -87,6 +88,7 @@ void GameController::SubscribeToRun() {
 void GameController::SubscribeToImpacts() {
     On<SignalGamePlayerImpactObstacle>([](const auto& impact) { ForwardImpact(impact); });
     // pending: impacts
+    On<SignalGamePlayerImpactItem>([](const auto& impact) { impact.ItemView->Impact(impact.CollisionPoint); });
     On<SignalGamePlayerImpactBonus>([this](const auto& impact) {
         _contexts.Bonus().CreateEntity().AddPlayerImpact(*impact.BonusView);
         impact.BonusView->Impact();

@@ -18,6 +18,7 @@
 #include "progress/levels/PlayerLevelsData.h"
 #include "vehicle/records/PlayerPositionData.h"
 #include "world/diseases/DiseaseView.h"
+#include "world/items/ItemTabletsTemplateView.h"
 
 namespace game {
 namespace {
@@ -112,12 +113,12 @@ void GameSpawnEntitiesController::PlaceView(SpawnEntityType type, float y, float
 }
 
 void GameSpawnEntitiesController::PlaceTablets() {
-    // pending: ItemTabletsTemplateView
-    // auto* formation = _poolController.PoolTabletsTemplate(static_cast<int>(_counters.CurrentDistance));
-    // if (!formation)
-    //     return;
-    // formation->Transform().SetPosition(engine::Vec3(_itemSpawnPosX, _random.Range(formation->MinY, formation->MaxY),
-    // 0)); formation->ResetTablets(); _itemSpawnPosX += formation->Size + _random.Range(0.0f, 5.0f);
+    auto* formation = _poolController.PoolTabletsTemplate(static_cast<int>(_counters.CurrentDistance));
+    if (!formation)
+        return;
+    formation->Transform().SetPosition(engine::Vec2(_itemSpawnPosX, _random.Range(formation->MinY, formation->MaxY)));
+    formation->ResetTablets();
+    _itemSpawnPosX += formation->Size + _random.Range(0.0f, 5.0f);
 }
 
 void GameSpawnEntitiesController::SpawnFlyingEntity() {

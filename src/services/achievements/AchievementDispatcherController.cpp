@@ -10,6 +10,7 @@
 #include "level/GameCountersData.h"
 #include "progress/PlayerData.h"
 #include "world/items/ItemType.h"
+#include "world/items/ItemView.h"
 #include "world/obstacles/ObstacleType.h"
 #include "world/obstacles/ObstacleView.h"
 
@@ -26,8 +27,8 @@ AchievementDispatcherController::AchievementDispatcherController(engine::SignalB
     _subscriptions.Add<SignalGamePlayerFlasherCrash>(signalBus, [this] { Count(FLASHERS_BREAKER); });
     _subscriptions.Add<SignalGamePlayerImpactObstacle>(
         signalBus, [this](const auto& hit) { OnImpactObstacle(hit.ObstacleView->ObstacleType(), hit.PlayerPartType); });
-    // pending: _subscriptions.Add<SignalGamePlayerImpactItem>(signalBus,
-    //     [this](const auto& hit) { OnImpactItem(hit.ItemView->ItemType()); });
+    _subscriptions.Add<SignalGamePlayerImpactItem>(signalBus,
+                                                   [this](const auto& hit) { OnImpactItem(hit.ItemView->ItemType()); });
     _subscriptions.Add<SignalGamePlayerImpactObstacleHammerButton>(signalBus, [this] { Count(HAMMER_DEACTIVATOR); });
     _subscriptions.Add<SignalCoreFlasherBuy>(
         signalBus, [this](const auto& buy) { Count(TABLETS_CASHBACK, buy.FlashersPacksPrice); });

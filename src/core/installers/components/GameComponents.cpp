@@ -3,6 +3,7 @@
 #include "core/DontDestroy.h"
 #include "core/installers/components/DiseaseComponents.h"
 #include "core/installers/components/EffectComponents.h"
+#include "core/installers/components/ItemComponents.h"
 #include "core/installers/components/LevelComponents.h"
 #include "core/installers/components/MenuComponents.h"
 #include "core/installers/components/ObstacleComponents.h"
@@ -24,6 +25,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Add<DontDestroy>();
     RegisterDiseaseComponents(registry);
     RegisterEffectComponents(registry);
+    RegisterItemComponents(registry);
     RegisterLevelComponents(registry);
     RegisterMenuComponents(registry);
     RegisterObstacleComponents(registry);

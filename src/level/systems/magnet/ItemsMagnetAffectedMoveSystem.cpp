@@ -3,17 +3,22 @@
 #include "engine/base/Clock.h"
 #include "entities/Contexts.h"
 #include "world/bonuses/BonusView.h"
+#include "world/items/ItemView.h"
 
 namespace game {
 
-ItemsMagnetAffectedMoveSystem::ItemsMagnetAffectedMoveSystem(Contexts& contexts, const PlayerEntity& player, const engine::Clock& clock)
-    : _items(contexts.Item().GetGroup(ItemMatcher::AllOf(ItemMatcher::ItemsMagnetAffected, ItemMatcher::ItemView, ItemMatcher::Position))),
-      _bonuses(contexts.Bonus().GetGroup(BonusMatcher::AllOf(BonusMatcher::ItemsMagnetAffected, BonusMatcher::BonusView, BonusMatcher::Position))),
-      _player(player), _clock(clock) {}
+ItemsMagnetAffectedMoveSystem::ItemsMagnetAffectedMoveSystem(Contexts& contexts, const PlayerEntity& player,
+                                                             const engine::Clock& clock)
+    : _items(contexts.Item().GetGroup(
+          ItemMatcher::AllOf(ItemMatcher::ItemsMagnetAffected, ItemMatcher::ItemView, ItemMatcher::Position))),
+      _bonuses(contexts.Bonus().GetGroup(
+          BonusMatcher::AllOf(BonusMatcher::ItemsMagnetAffected, BonusMatcher::BonusView, BonusMatcher::Position))),
+      _player(player),
+      _clock(clock) {}
 
 void ItemsMagnetAffectedMoveSystem::Execute() {
     for (ItemEntity* item : _items.GetEntities()) {
-        // pending: if (!item->ItemView().Instance->IsImpactDone())
+        if (!item->ItemView().Instance->IsImpactDone())
             item->ReplacePosition(Pulled(item->Position().Value));
     }
     for (BonusEntity* bonus : _bonuses.GetEntities()) {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "world/ViewPool.h"
+#include "world/items/CurrencyItemView.h"
+#include "world/items/ItemTabletImpactEffectView.h"
+
+namespace game {
+
+/// The common currency. Each one collected brings a duplicate, which pops out of the contact and flies after it.
+/// Those on the road belong to a formation; the pool holds only rewards and duplicates.
+class ItemTabletView final : public CurrencyItemView {
+public:
+    class Pool;
+
+    game::ItemType ItemType() const override { return game::ItemType::Tablet; }
+    void Impact(engine::Vec2 collisionPoint) override;
+
+    void Construct(engine::Container& container) override;
+    void OnEnable() override;
+    void Update() override;
+    /// A tablet that is switched off in flight still counts.
+    void OnDisable() override;
+
+private:
+    void PopOut(engine::Vec2 collisionPoint);
+    void StartImpact(engine::Vec2 collisionPoint);
+    engine::Vec2 CounterPosition() const override;
+
+    engine::Injected<Pool> _tabletPool;
+    engine::Injected<ItemTabletImpactEffectView::Pool> _impactEffectPool;
+    bool _isDuplicateTablet = false;
+};
+
+class ItemTabletView::Pool final : public ViewPool<ItemTabletView> {
+public:
+    using ViewPool::ViewPool;
+
+    /// A tablet that is collected as it appears.
+    void SpawnCollected(engine::Vec3 position, bool isDuplicate, engine::Vec2 contactPoint) {
+        ItemTabletView& tablet = Spawn(position);
+        tablet._isDuplicateTablet = isDuplicate;
+        tablet.Impact(contactPoint);
+    }
+};
+
+} // namespace game
