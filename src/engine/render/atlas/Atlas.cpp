@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 #include "engine/render/Font.h"
@@ -12,7 +13,7 @@
 namespace engine {
 namespace {
 
-constexpr Vec2 SizeAt720(2048, 2560);
+constexpr Vec2 SizeAt720(2048, 3584);
 /// The top rows are kept for the white patch.
 constexpr int WhitePatchSize = 2;
 /// Two levels to an octave: a picture is never shrunk by more than 1.41, which needs no mipmaps to stay calm.
@@ -73,9 +74,13 @@ bool Atlas::Fill() {
     std::vector<Raster> rasters(keys.size());
     RunOnAllCores(keys.size(), [&](std::size_t index) { rasters[index] = Rasterise(keys[index]).Trimmed(); });
 
+    // The tallest go first, as the others can fill the rest of their shelves.
+    std::vector<std::size_t> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater(), [&](std::size_t index) { return rasters[index].Height; });
     const auto placeAll = [&] {
         bool isAllPlaced = true;
-        for (std::size_t index = 0; index < keys.size(); ++index)
+        for (const std::size_t index : order)
             isAllPlaced &= Place(keys[index], rasters[index]);
         return isAllPlaced;
     };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -21,15 +22,27 @@ std::optional<ShelfPacker::Slot> ShelfPacker::Allocate(glm::ivec2 size, std::int
     if (size.x > _width)
         return std::nullopt;
     const int height = ShelfHeightFor(size.y);
-    for (Shelf& shelf : _shelves) {
-        if (shelf.Height != height || shelf.UsedWidth + size.x > _width)
-            continue;
-        const Slot slot{{shelf.UsedWidth, shelf.Top}, shelf.Top};
-        shelf.UsedWidth += size.x;
-        Touch(shelf.Top, frame);
+    if (const auto slot = JoinShelf(size.x, height, height, frame))
         return slot;
+    if (const auto slot = OpenShelf(size.x, height, frame))
+        return slot;
+    // A frame can show more different heights than the atlas has rows for.
+    return JoinShelf(size.x, size.y, std::numeric_limits<int>::max(), frame);
+}
+
+std::optional<ShelfPacker::Slot> ShelfPacker::JoinShelf(int width, int minHeight, int maxHeight, std::int64_t frame) {
+    Shelf* lowest = nullptr;
+    for (Shelf& shelf : _shelves) {
+        const bool fits = shelf.Height >= minHeight && shelf.Height <= maxHeight && shelf.UsedWidth + width <= _width;
+        if (fits && (!lowest || shelf.Height < lowest->Height))
+            lowest = &shelf;
     }
-    return OpenShelf(size.x, height, frame);
+    if (!lowest)
+        return std::nullopt;
+    const Slot slot{{lowest->UsedWidth, lowest->Top}, lowest->Top};
+    lowest->UsedWidth += width;
+    Touch(lowest->Top, frame);
+    return slot;
 }
 
 std::optional<ShelfPacker::Slot> ShelfPacker::OpenShelf(int width, int height, std::int64_t frame) {

@@ -31,6 +31,7 @@ private:
         int UsedWidth;
     };
 
+    std::optional<Slot> JoinShelf(int width, int minHeight, int maxHeight, std::int64_t frame);
     std::optional<Slot> OpenShelf(int width, int height, std::int64_t frame);
 
     int _width;
