@@ -1,13 +1,13 @@
 #include "core/installers/components/WindowComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "screens/garage/VehicleTypeObject.h"
 #include "screens/store/InappTypeObject.h"
 #include "screens/store/StoreUIContextController.h"
 #include "screens/windows/MainUIModaleContextController.h"
 #include "screens/windows/ModaleWindowViewProvider.h"
 #include "screens/windows/vehicle/ModaleItemVehicleUIView.h"
 #include "screens/windows/vehicle/ModaleWindowVehicleBuyView.h"
+#include "screens/windows/vehicle/VehicleTypeObject.h"
 
 namespace game {
 

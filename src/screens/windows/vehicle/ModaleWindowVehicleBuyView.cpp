@@ -2,7 +2,7 @@
 
 #include "engine/data/Fields.h"
 #include "engine/scene/SceneObject.h"
-#include "screens/garage/VehicleTypeObject.h"
+#include "screens/windows/vehicle/VehicleTypeObject.h"
 
 namespace game {
 

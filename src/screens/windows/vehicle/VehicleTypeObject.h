@@ -6,7 +6,7 @@
 
 namespace game {
 
-/// Tells which vehicle a card or a model stands for.
+/// Tells which vehicle a model stands for.
 class VehicleTypeObject final : public engine::Component {
 public:
     void Load(engine::Fields& fields) override { fields.Require("VehicleType", VehicleType); }

@@ -1,0 +1,186 @@
+#include "core/signals/AchievementSignals.h"
+#include "core/signals/EconomySignals.h"
+#include "core/signals/InputSignals.h"
+#include "core/signals/MenuSignals.h"
+#include "core/signals/ModaleWindowSignals.h"
+#include "core/signals/RunSignals.h"
+#include "core/signals/ServiceSignals.h"
+#include "core/signals/SettingsSignals.h"
+#include "core/state/CoreStateData.h"
+#include "level/GameControllerSettings.h"
+#include "screens/store/StoreUIContext.h"
+#include "screens/windows/achievements/AchievementsUIModaleContext.h"
+#include "screens/windows/flashers/FlasherBuyUIModaleContext.h"
+#include "screens/windows/rewards/SuccessfulPurchaseUIModaleContext.h"
+#include "screens/windows/settings/SettingsUIModaleContext.h"
+#include "screens/windows/vehicle/VehicleBuyUIModaleContext.h"
+#include "services/ServicesGame.h"
+#include "services/ServicesSettings.h"
+
+namespace game {
+namespace {
+
+class WindowsTest : public testing::Test {
+protected:
+    /// Publishes a request and lets the window open.
+    template <class Signal>
+    void Open(const Signal& signal = {}) {
+        _game.Publish(signal);
+        _game.Wait(0.6f);
+    }
+
+    /// Taps a button and lets the animations end.
+    testing::AssertionResult Press(const std::string& button) { return _game.Run("click " + button + "\nwait 0.6"); }
+    testing::AssertionResult Shows(const std::string& window) { return _game.Run("until 0 window == " + window); }
+    bool IsAnyOpen() { return _game.Get<CoreStateData>().IsShowModaleWindow; }
+
+    void TearDown() override { EXPECT_TRUE(_game.Run("until 0 errors == 0")); }
+
+    ServicesGame _game;
+};
+
+TEST_F(WindowsTest, WindowsStackAndBackClosesOnlyTheTopOne) {
+    const auto& layerChanges = _game.Record<SignalMenuSetActiveModaleWindow>();
+    Open<SignalMenuClickStore>();
+    Open<SignalMenuClickSettings>();
+    Open<SignalMenuClickProfile>();
+    EXPECT_FALSE(_game.Click("OnClickClearPrefs"));
+
+    ASSERT_TRUE(_game.Run("back\nwait 0.6"));
+    EXPECT_TRUE(Shows("Settings"));
+    EXPECT_EQ(layerChanges.size(), 1u);
+
+    ASSERT_TRUE(_game.Run("tap 0.03 0.9\nwait 0.6\nuntil 0 screen == Store"));
+    EXPECT_FALSE(IsAnyOpen());
+    ASSERT_EQ(layerChanges.size(), 2u);
+    EXPECT_FALSE(layerChanges.back().IsActive);
+}
+
+TEST_F(WindowsTest, TheGiftIsOfferedAtBothOfItsStepsAndGrantedOnce) {
+    using Step = TutorialStepType;
+    for (const Step step : {Step::FlasherActivation, Step::FirstDisease, Step::FlashersGift, Step::Complete}) {
+        SCOPED_TRACE(engine::EnumName(step));
+        const bool isDue = step == Step::FirstDisease || step == Step::FlashersGift;
+        const int before = _game.Player().FlashersCount();
+        Open(SignalCoreGameOver{.CurrentTutorialStepType = step});
+        EXPECT_EQ(IsAnyOpen(), isDue);
+
+        _game.Publish(SignalCoreBackEvent{});
+        Open<SignalCoreBackEvent>();
+        EXPECT_EQ(_game.Player().FlashersCount() - before, isDue ? 10 : 0);
+    }
+}
+
+TEST_F(WindowsTest, FlasherPacksStopOneBeyondTheBalance) {
+    struct Step {
+        int Credit;
+        const char* Button;
+        const char* Count;
+        bool IsEnough;
+        const char* Missing;
+    };
+    const auto& window = _game.Get<FlasherBuyUIModaleContext>();
+    Open<SignalMenuClickFlasherBuyMenu>();
+    for (const Step& step : {Step{50, "OnClickBuy", "10", false, ""},
+                             {0, "OnClickIncreaseFlashers", "10", false, "50"},
+                             {0, "OnClickDecreaseFlashers", "10", false, ""},
+                             {110, "OnClickIncreaseFlashers", "20", false, "40"},
+                             {0, "OnClickIncreaseFlashers", "20", false, "40"},
+                             {0, "OnClickDecreaseFlashers", "10", true, ""}}) {
+        _game.Player().CreditTablets(step.Credit);
+        ASSERT_TRUE(Press(step.Button));
+        EXPECT_EQ(window.TextFlashersPacksCount.Get(), step.Count);
+        EXPECT_EQ(window.IsEnoughResource.Get(), step.IsEnough);
+        EXPECT_EQ(window.IsShowNotEnoughDesc.Get() ? window.TextDescription.Get() : "", step.Missing);
+    }
+}
+
+TEST_F(WindowsTest, ADoubleTapBuysFlashersOnce) {
+    _game.Player().CreditTablets(1000);
+    Open<SignalMenuClickFlasherBuyMenu>();
+    ASSERT_TRUE(Press("OnClickIncreaseFlashers"));
+    ASSERT_TRUE(_game.Click("OnClickBuy"));
+    EXPECT_FALSE(_game.Click("OnClickBuy"));
+    EXPECT_TRUE(_game.Run("until 0 tablets == 800\nuntil 0 flashers == 20"));
+}
+
+TEST_F(WindowsTest, ARefusedVehicleLeadsToTheStoreAndIsBoughtWithThePack) {
+    const VehicleData& vehicle = _game.Get<GameControllerSettings>().VehiclesDataList.at(1);
+    const SignalMenuClickVehicleItem click{.VehicleType = vehicle.VehicleType, .IsSelected = true};
+    const auto& window = _game.Get<VehicleBuyUIModaleContext>();
+    Open(click);
+    ASSERT_TRUE(Press("OnClickBuy"));
+    EXPECT_EQ(window.TextDescription.Get(), window.TextPrice.Get());
+    ASSERT_TRUE(Press("OnClickGoStoreTablets"));
+
+    const auto& balances = _game.Record<SignalCoreUpdateTablets>();
+    ASSERT_TRUE(Press("OnClickBuy"));
+    ASSERT_TRUE(Press("OnClickPositive"));
+    EXPECT_EQ(_game.Get<SuccessfulPurchaseUIModaleContext>().TextResourceCount.Get(), "+500");
+    ASSERT_TRUE(Press("OnClickOk"));
+    ASSERT_EQ(balances.size(), 1u);
+    EXPECT_EQ(balances.back().Count, 500);
+
+    Open(click);
+    ASSERT_TRUE(Press("OnClickBuy"));
+    EXPECT_FALSE(IsAnyOpen());
+    EXPECT_EQ(_game.Player().CurrentVehicleType(), vehicle.VehicleType);
+    Open(click);
+    EXPECT_FALSE(_game.Click("OnClickBuy"));
+}
+
+TEST_F(WindowsTest, AClaimStacksItsRewardOverTheRefreshedAchievements) {
+    const auto& window = _game.Get<AchievementsUIModaleContext>();
+    _game.Publish(
+        SignalCoreAchievement{.AchievementEventType = AchievementEventType::PATHOGENS_KILLER, .Count = 100'000});
+    Open<SignalMenuClickAchievements>();
+    ASSERT_TRUE(Press("OnClickAchievement"));
+    EXPECT_TRUE(Shows("ResourceReward"));
+    ASSERT_TRUE(Press("OnClickOk"));
+    EXPECT_TRUE(Shows("Achievements"));
+
+    EXPECT_TRUE(window.TextProgress.Get().starts_with("1/"));
+    const auto& stars = window.AchievementItems[0].ProgressTogglesItems;
+    EXPECT_FALSE(stars[0].IsDone.Get());
+    EXPECT_TRUE(stars[stars.Count() - 1].IsDone.Get());
+}
+
+TEST_F(WindowsTest, SettingsActAtOnce) {
+    const auto& sounds = _game.Record<SignalCoreSFXChangeValue>();
+    const auto& music = _game.Record<SignalCoreMusicChangeValue>();
+    Open<SignalMenuClickSettings>();
+    ASSERT_TRUE(_game.Run("swipe 0.67 0.245 0.2 0.245 0.3\nwait 0.1"));
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.back().Value, 0);
+    EXPECT_TRUE(music.empty());
+
+    ASSERT_TRUE(Press("OnClickChangeLanguage:ru"));
+    EXPECT_EQ(_game.Get<SettingsUIModaleContext>().TextTitle.Get(), "Настройки");
+    ASSERT_TRUE(Press("OnClickVK"));
+    EXPECT_EQ(_game.OpenedUrls(), std::vector{_game.Get<ServicesSettings>().VKGroupUrl});
+}
+
+TEST_F(WindowsTest, TheGameRunsOnAfterTheProgressIsErased) {
+    _game.Player().CreditTablets(300);
+    Open<SignalMenuClickSettings>();
+    ASSERT_TRUE(Press("OnClickClearPrefs"));
+    EXPECT_TRUE(_game.Run(
+        "until 0 tablets == 0\nback\nwait 0.6\nclick OnClickStartEndlessGame\nuntil 3 state == Play\nwait 1"));
+}
+
+TEST_F(WindowsTest, TheStoresTabsFollowItsPagesAndItsVideoPaysOnce) {
+    const auto& store = _game.Get<StoreUIContext>();
+    _game.Wait(3);
+    Open<SignalMenuClickStorePanaceas>();
+    EXPECT_TRUE(store.IsShowPanaceasPanel.Get());
+    ASSERT_TRUE(_game.Run("swipe 0.25 0.55 0.75 0.55 0.3\nwait 1"));
+    EXPECT_TRUE(store.IsShowTabletsPanel.Get());
+    EXPECT_FALSE(_game.Click("OnClickPositive")) << "a drag that begins on a card buys nothing";
+
+    ASSERT_TRUE(_game.Run("click OnClickRewardedVideo\nuntil 8 window == ResourceReward\nuntil 0 tablets == 50"));
+    EXPECT_FALSE(store.IsShowRewardedVideoButton.Get());
+}
+
+} // namespace
+
+} // namespace game
