@@ -3,6 +3,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "level/GameControllerSettings.h"
 #include "level/pools/PoolController.h"
 #include "level/stages/GameComplexityStateData.h"
 #include "progress/PlayerData.h"
