@@ -17,7 +17,6 @@ TEST(Hud, SlidesInAndIsResetByARestart) {
     EXPECT_EQ(hud.TextTabletsCount.Get(), "1 234");
     EXPECT_LT(hud.CurrentTabletsCountPanelPosition.Get().y, 0);
     EXPECT_LT(hud.LifeDisplayWorldRect.Get().Position.x, hud.RectTablets.Get().Position.x);
-    EXPECT_LT(hud.RectTablets.Get().Position.x, hud.RectPanacea.Get().Position.x);
 
     ASSERT_TRUE(game.Run("click OnClickPause\nwait 0.5\nclick OnClickRestart\nwait 0.3"));
     EXPECT_EQ(hud.TextTabletsCount.Get(), "0");

@@ -13,6 +13,9 @@ TEST(PatientTablet, HoldsTheRunUntilItIsSwipedAway) {
     ASSERT_TRUE(game.Run("back\nwait 10\nuntil 0 state == Pause\nuntil 0 screen == PatientTablet"));
     EXPECT_TRUE(card.IsShowTextTouchToContinue.Get());
 
+    ASSERT_TRUE(game.Run("click OnClickTabletsShop\nwait 1\ntap 0.02 0.9\nwait 1\nback\nwait 0.5"));
+    ASSERT_TRUE(game.Run("until 0 state == Pause\nuntil 0 screen == PatientTablet"));
+
     ASSERT_TRUE(game.Run("swipe 0.6 0.5 0.3 0.5 0.2\nuntil 1 state == Play"));
     EXPECT_EQ(card.PositionTabletPanel.Get(), engine::Vec3(-1440, 0, 0));
     EXPECT_FALSE(card.IsShowTextTouchToContinue.Get());

@@ -67,7 +67,7 @@ public:
     engine::Property<engine::Vec3> ScaleTextPanaceaCount{*this, "ScaleTextPanaceaCount", engine::Vec3(1)};
     engine::Property<engine::Vec3> CurrentTabletsCountPanelPosition{*this, "CurrentTabletsCountPanelPosition",
                                                                     CountersHiddenPosition};
-    /// The run is a level run.
+    /// The run is a level run, the only kind that brings panaceas.
     engine::Property<bool> IsShowLevelResources{*this, "IsShowLevelResources"};
 
     engine::TextProperty TextFlashersCount{*this, "TextFlashersCount"};

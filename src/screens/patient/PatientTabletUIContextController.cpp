@@ -136,7 +136,9 @@ void PatientTabletUIContextController::ActivatePanel(float delayDeactivatePossib
 }
 
 void PatientTabletUIContextController::OnDrag(const engine::GestureUpdate& gesture) {
-    if (gesture.State != engine::GestureState::Executing)
+    // The header can open the store or a window while the card is up.
+    const bool isCovered = !_context->IsShow.Get() || _coreStateData->IsShowModaleWindow;
+    if (isCovered || gesture.State != engine::GestureState::Executing)
         return;
     if (glm::length(gesture.Delta) >= MinSwipe)
         DeactivatePanel(gesture.Delta);
