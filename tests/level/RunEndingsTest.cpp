@@ -1,6 +1,7 @@
 #include <deque>
 
 #include "core/signals/RunSignals.h"
+#include "engine/scene/Transform.h"
 #include "engine/signals/Subscriptions.h"
 #include "level/camera/CameraFraming.h"
 #include "level/camera/MainCameraView.h"
@@ -15,6 +16,8 @@ namespace {
 
 class RunEndingsTest : public testing::Test, public TestRun {
 protected:
+    using TestGame::Run;
+
     RunEndingsTest() { Wait(0.1f); }
 
     /// How often the signal has been published since this call.
