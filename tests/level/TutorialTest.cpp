@@ -66,12 +66,21 @@ TEST(TutorialTest, TheDoctorComesBackWhenTheNextHintCatchesHimLeaving) {
     EXPECT_TRUE(game.Says("Pathogens"));
 }
 
+TEST(TutorialTest, AGiftLeftUnopenedIsOfferedAgainAfterTheNextRun) {
+    TutorialGame game(TutorialStepType::FlashersGift);
+    ASSERT_TRUE(game.Run("wait 1\nclick OnClickStartLevelGame\n" + SetOff + "back\nwait 1\nclick OnClickMainMenu"));
+    ASSERT_TRUE(game.Run("until 1 window == FlashersGift\nwait 1\nback\nwait 2\nuntil 0 flashers == 10"));
+    EXPECT_TRUE(game.Says("natural"));
+    ASSERT_TRUE(game.Run("click OnClickStartLevelGame\nwait 2\nuntil 0 tutorial == Complete"));
+    EXPECT_FALSE(game.IsDoctorIn());
+}
+
 TEST(TutorialTest, OnlyTheFirstEndlessRunIsExplainedAndNotBeyondItsEnd) {
     TutorialGame game(TutorialStepType::Complete);
     const auto isExplained = [&] {
         return game.Overlay().IsShow.Get() && game.Overlay().IsShowEndlessModeInfoText.Get();
     };
-    ASSERT_TRUE(game.Run("wait 1\nclick Endless\nwait 2"));
+    ASSERT_TRUE(game.Run("wait 1\nclick OnClickStartEndlessGame\nwait 2"));
     EXPECT_TRUE(isExplained());
     ASSERT_TRUE(game.Run("back\nwait 1\nclick OnClickRestart\nwait 1\nuntil 0 state == Play"));
     EXPECT_FALSE(isExplained());
