@@ -87,7 +87,6 @@ void GameController::SubscribeToRun() {
 
 void GameController::SubscribeToImpacts() {
     On<SignalGamePlayerImpactObstacle>([](const auto& impact) { ForwardImpact(impact); });
-    // pending: impacts
     On<SignalGamePlayerImpactItem>([](const auto& impact) { impact.ItemView->Impact(impact.CollisionPoint); });
     On<SignalGamePlayerImpactBonus>([this](const auto& impact) {
         _contexts.Bonus().CreateEntity().AddPlayerImpact(*impact.BonusView);
