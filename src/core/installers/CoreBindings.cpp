@@ -30,12 +30,8 @@
 
 #include "core/input/InputController.h"
 
-// pending includes: run and pools
-
 #include "level/tutorial/CoreTutorialController.h"
 #include "level/tutorial/DoctorScript.h"
-
-// pending includes: vehicle
 
 #include "services/advertising/AdvertisementController.h"
 #include "services/analytics/AnalyticsController.h"
@@ -47,8 +43,6 @@
 #include "services/rating/GameServicesController.h"
 
 #include "services/sound/SoundManager.h"
-
-// pending includes: screens
 
 namespace game {
 

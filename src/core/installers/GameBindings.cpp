@@ -58,8 +58,6 @@
 #include "services/achievements/AchievementDispatcherController.h"
 #include "services/achievements/AchievementsController.h"
 
-// pending includes: badges
-
 #include "screens/badges/MainMenuNotificationsController.h"
 
 namespace game {

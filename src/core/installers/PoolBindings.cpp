@@ -71,7 +71,7 @@ void BindDiseasePools(PoolBinder& pools) {
     pools.Bind<DiseaseTuberculosisView::Pool>(PoolItemType::DiseaseTuberculosisView, InitDiseaseEntity);
 }
 
-void BindPickupPools([[maybe_unused]] PoolBinder& pools) {
+void BindPickupPools(PoolBinder& pools) {
     pools.Bind<ItemMedicineView::Pool>(PoolItemType::ItemMedicineView, InitItemEntity);
     pools.Bind<ItemMedicineBoxView::Pool>(PoolItemType::ItemMedicineBoxView, InitItemEntity);
     pools.Bind<ItemTabletView::Pool>(PoolItemType::ItemTabletView, InitItemEntity);

@@ -11,7 +11,7 @@
 
 namespace game {
 
-void BindSceneObjects([[maybe_unused]] engine::Container& container) {
+void BindSceneObjects(engine::Container& container) {
     container.BindAsIs(FindInScene<MainCameraView>(container));
     container.BindAsIs(FindInScene<UICameraView>(container));
     container.BindAsIs(FindInScene<BackgroundCameraView>(container));
