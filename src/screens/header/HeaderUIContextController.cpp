@@ -54,6 +54,7 @@ void HeaderUIContextController::Construct(engine::Container& container) {
 
     _context->Show();
     ShowBalances();
+    ShowAchievementsOnceUnlocked();
     _context->SetBestScore(_playerData->BestScore());
     _asyncProcessor->StartRoutine(Utils::WaitForFrame([this] { _context->SetActiveBackButton(false, true); }));
 }
@@ -175,6 +176,10 @@ void HeaderUIContextController::OnAchievementComplete(const IAchievementEntity& 
 void HeaderUIContextController::OnGameOver() {
     _progressBar->Clear();
     CancelInRunPanels();
+    ShowAchievementsOnceUnlocked();
+}
+
+void HeaderUIContextController::ShowAchievementsOnceUnlocked() {
     _context->IsShowAchievements.Set(_tutorialData->CurrentStepType > TutorialStepType::FlashersGift);
 }
 

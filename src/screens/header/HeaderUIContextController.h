@@ -49,6 +49,7 @@ private:
     /// The bar stays out of sight during the early tutorial.
     void SetActiveGenericTab(bool isActive, float animationDuration);
     void ShowBalances();
+    void ShowAchievementsOnceUnlocked();
     void UpdateLowFlashersHint();
     void FillMissionPanel();
     void CancelInRunPanels();
