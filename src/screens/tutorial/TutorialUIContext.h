@@ -42,6 +42,8 @@ public:
     engine::Property<bool> IsDoctorHappy{*this, "IsDoctorHappy"};
     engine::Property<bool> IsDoctorWorried{*this, "IsDoctorWorried"};
     engine::Property<bool> IsShowDoubleTap{*this, "IsShowDoubleTap"};
+    /// The speech box then stays clear of the menu's buttons.
+    engine::Property<bool> IsOverMenu{*this, "IsOverMenu"};
 
 private:
     engine::Tween CloseTextBox(float durationRate);

@@ -54,6 +54,7 @@ void TutorialUIContextController::BringDoctorIn(const std::string& text) {
     _context.IsDoctorHappy.Set(step == FirstPatient || step == FinalInstruction);
     _context.IsDoctorWorried.Set(step == HpDisplay || step == FirstDisease);
     _context.IsShowDoubleTap.Set(step == FlasherActivation);
+    _context.IsOverMenu.Set(_coreStateData.StateType == CoreStateType::MainMenu);
     _context.ActivateTutorialDoctor(text, step != HpDisplay);
     if (step == HpDisplay)
         _context.SetActiveHpDisplayAttention(true);
