@@ -1,6 +1,7 @@
 #include "core/installers/components/DiseaseComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "world/diseases/DanglingLimb.h"
 #include "world/diseases/DiseaseGenericHelperView.h"
 #include "world/diseases/DiseaseImpactCountEffectView.h"
 #include "world/diseases/DiseaseKinds.h"
@@ -11,7 +12,7 @@ void RegisterDiseaseComponents(engine::ComponentRegistry& registry) {
     registry.Add<DiseaseFluView, DiseaseLungCancerView, DiseaseHIVView, DiseaseCariesView, DiseaseUlcerView,
                  DiseaseDiabetesView, DiseaseHepatitiesAView, DiseaseHepatitiesBView, DiseaseStrokeView,
                  DiseasePneumoniaView, DiseaseTuberculosisView, DiseaseCirrhosisView>();
-    registry.Add<DiseaseGenericHelperView, DiseaseImpactEffectView, DiseaseActionEffectView,
+    registry.Add<DanglingLimb, DiseaseGenericHelperView, DiseaseImpactEffectView, DiseaseActionEffectView,
                  DiseaseImpactCountEffectView>();
 }
 
