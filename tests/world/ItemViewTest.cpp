@@ -43,15 +43,22 @@ protected:
     TestDrive _drive;
 };
 
-TEST_F(ItemViewTest, RewardsReachTheirCountersAndCountOnce) {
+TEST_F(ItemViewTest, EachRewardCountsOnce) {
     Pools().SpawnTablets(FromVehicle({3, 1}), 5, 1);
     _drive.Get<ItemPanaceaView::Pool>().Spawn(FromVehicle({3, 1})).Impact({});
-    EXPECT_TRUE(_drive.WaitUntil(0.9f, [&] { return Counters().CurrentPanaceaCount() > 0; }))
-        << "it arrives before it has shrunk away";
     _drive.Wait(3);
     EXPECT_EQ(Counters().CurrentTabletsCount, 10) << "each brings a duplicate";
     EXPECT_EQ(Counters().CurrentPanaceaCount(), 1);
     EXPECT_EQ(SpawnedCount(), 0);
+}
+
+TEST(ItemFlightTest, ReachesTheCounterAtAnySpeed) {
+    for (const float speed : {5.0f, 20.0f}) {
+        TestDrive drive({.Speed = speed});
+        drive.Get<ItemTabletView::Pool>().SpawnCollected({drive.VehiclePosition(), 0}, false, {});
+        const auto isCounted = [&] { return drive.Get<GameCountersData>().CurrentTabletsCount > 0; };
+        EXPECT_TRUE(drive.WaitUntil(0.9f, isCounted)) << "before it has shrunk away, at " << speed;
+    }
 }
 
 TEST_F(ItemViewTest, TheMagnetGathersAWholeFormationEachTimeItIsPlaced) {

@@ -53,6 +53,7 @@ void CurrencyItemView::StartFlight(float endScale, engine::Ease ease) {
     ShowTrail(true);
     _idleTween.Rewind();
     _flightProgress = 0;
+    _lastCounterPosition = CounterPosition();
     _shrinkTween = _tweens->Scale(*_renderer, engine::Vec3(endScale), FlightDuration).SetEase(ease).SetId(this);
     _shrinkTween.OnComplete([this] {
         Count();
@@ -69,10 +70,13 @@ void CurrencyItemView::Fly() {
     const float progress = *_flightProgress += _clock->DeltaTime() * FlightRate;
     // The pull is per frame, so a pause must not go on applying it.
     const float pace = engine::Clamp01(_clock->TimeScale());
-    engine::Vec2 position = engine::Lerp(engine::Vec2(_renderer->Position()), CounterPosition(), progress * pace);
+    // It is carried along with the counter, which it could not catch up with at the vehicle's higher speeds.
+    const engine::Vec2 counter = CounterPosition();
+    const engine::Vec2 carry = counter - std::exchange(_lastCounterPosition, counter);
+    engine::Vec2 position = engine::Lerp(engine::Vec2(_renderer->Position()) + carry, counter, progress * pace);
     position.x += _offsetXCurve.Evaluate(progress) * pace;
     _renderer->SetPosition(position);
-    if (glm::distance(position, CounterPosition()) < ArrivalDistance)
+    if (glm::distance(position, counter) < ArrivalDistance)
         Arrive();
 }
 

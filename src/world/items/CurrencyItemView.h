@@ -42,6 +42,7 @@ private:
     engine::Ramp<float> _offsetXCurve; ///< Added to the flight in each frame, by its progress.
     engine::Tween _shrinkTween;
     std::optional<float> _flightProgress;
+    engine::Vec2 _lastCounterPosition{0};
 };
 
 } // namespace game
