@@ -36,9 +36,9 @@ struct MonkeyTest : testing::TestWithParam<std::tuple<int, bool>> {};
 // tools/soak runs this for longer and on many seeds.
 TEST_P(MonkeyTest, SenselessPlayLeavesAGameThatCanBePlayed) {
     const auto [width, isRich] = GetParam();
-    playtest::SessionOptions options{.Seed = static_cast<std::uint64_t>(FromEnvironment("MONKEY_SEED", 1) * width),
-                                     .Size = {width, 720},
-                                     .Preferences = {{"TutorialStep", "0"}}};
+    const int seed = FromEnvironment("MONKEY_SEED", 1);
+    playtest::SessionOptions options{
+        .Seed = static_cast<std::uint64_t>(seed * width), .Size = {width, 720}, .Preferences = {{"TutorialStep", "0"}}};
     if (isRich)
         options.Preferences = {{"TabletsCount", "100000"}, {"PanaceasCount", "1000"}};
     TestGame game(options);
@@ -51,6 +51,8 @@ TEST_P(MonkeyTest, SenselessPlayLeavesAGameThatCanBePlayed) {
     game.Get<game::TutorialData>().CurrentStepType = game::TutorialStepType::Complete;
     EXPECT_TRUE(game.Run("click OnClickStartEndlessGame\nwait 1\nuntil 5 metres >= 8\nuntil 0 timeScale == 1"));
     EXPECT_EQ(game.Logged("[error]"), std::vector<std::string>());
+    if (HasFailure())
+        std::cout << fmt::format("MONKEY_SEED={} logged:\n{}\n", seed, fmt::join(game.LogLines, "\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyTest, testing::Combine(testing::Values(960, 1280, 1680), testing::Bool()));
