@@ -125,7 +125,8 @@ void MainUIContextController::OnBackEvent(const SignalCoreBackEvent& signal) {
             GoToLastStack();
         break;
     case CoreStateType::Play:
-        GoToState(Screen::PauseContext);
+        if (!_coreStateData.IsOpeningTabletUp())
+            GoToState(Screen::PauseContext);
         break;
     case CoreStateType::Pause:
         GoToLastStack();

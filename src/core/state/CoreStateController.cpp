@@ -67,10 +67,12 @@ void CoreStateController::OnReanimate() {
 
 void CoreStateController::TogglePause() {
     const CoreStateData& data = _coreStateData;
-    // Only a swipe ends the pause behind the opening patient tablet: the vehicle is frozen until then.
+    // The opening patient tablet brings its own pause, which only a swipe ends: the vehicle is frozen until then.
+    if (data.IsOpeningTabletUp())
+        return;
     if (data.StateType == CoreStateType::Play)
         GoToState(CoreStateType::Pause);
-    else if (data.StateType == CoreStateType::Pause && data.UIContextsStack.empty() && !data.IsOpeningTabletUp())
+    else if (data.StateType == CoreStateType::Pause && data.UIContextsStack.empty())
         GoToState(CoreStateType::Play);
 }
 
