@@ -93,6 +93,35 @@ TEST(ObstaclesTest, AFlyingOneHitsAVehicleThatStaysAndMissesOneThatMovesAfterThe
     }
 }
 
+TEST(ObstaclesTest, AFlyingOneFindsAVehicleSoHighThatTheCameraHasZoomedOut) {
+    ObstacleRun run;
+    constexpr float Height = 2.5f;
+    while (run.VehiclePosition().y < Height && run.RoadHeight() < Height) {
+        run.LowerRoad(-0.04f);
+        run.Drive(0.02f);
+    }
+    run.Spawn(Kind::ObstacleSingleScalpel);
+    EXPECT_TRUE(run.DriveUntilHit());
+}
+
+TEST(ObstaclesTest, ACompletedLevelDisarmsThemAtOnceAndTakesThemAway) {
+    ObstacleRun run;
+    ObstacleView& hammer = run.Spawn(Kind::ObstacleHammer);
+    run.Drive(5.3f);
+    const auto views = {&hammer, &run.Spawn(Kind::ObstacleEnema), &run.Spawn(Kind::ObstacleLaserScopes)};
+    run.Publish<SignalCoreLevelComplete>();
+    EXPECT_TRUE(std::ranges::all_of(views, &ObstacleView::IsImpactDoneFlag));
+    run.Wait(0.6f);
+    EXPECT_TRUE(std::ranges::none_of(views, &ObstacleView::IsActive));
+}
+
+TEST(ObstaclesTest, ABeamKills) {
+    ObstacleRun run;
+    run.Spawn(Kind::ObstacleLaserScopes).Transform().SetLocalAngle(90);
+    run.Get<GameControllerSettings>().PlayerDamageRate = 1;
+    EXPECT_TRUE(run.DriveUntil(6, [&] { return run.Get<PlayerData>().Hp() <= 0; }));
+}
+
 TEST(ObstaclesTest, AHammerThatMeetsTheVehicleWithItsButtonIsHarmlessUntilItsNextLife) {
     ObstacleRun run;
     ObstacleView& hammer = run.Spawn(Kind::ObstacleHammer);

@@ -40,6 +40,11 @@ constexpr float BottomMargin = 1;
 constexpr float FlightScreenWidths = 3;
 constexpr float GameOverDelay = 0.5f;
 
+/// The point that one camera shows where another shows `point`. They differ while the main camera is zoomed out.
+engine::Vec2 Carry(engine::Vec2 point, const CameraView& from, const CameraView& to) {
+    return to.Camera().ScreenToWorld(from.Camera().WorldToScreen(point));
+}
+
 } // namespace
 
 void ObstacleWarningChasePlayerView::Load(engine::Fields& fields) {
@@ -81,7 +86,7 @@ void ObstacleWarningChasePlayerView::StopFlight() {
 }
 
 void ObstacleWarningChasePlayerView::PlaceAtLaunchPoint(engine::Transform& part, float raise) const {
-    const engine::Vec2 point = FromUIToWorld({part.Position().x, _warningContainer->Position().y});
+    const engine::Vec2 point = Carry({part.Position().x, _warningContainer->Position().y}, *_uiCamera, *_mainCamera);
     part.SetPosition(engine::Vec3(point.x, point.y + raise, 0));
 }
 
@@ -110,14 +115,11 @@ engine::Tween ObstacleWarningChasePlayerView::MakeChaseSequence() {
 
 void ObstacleWarningChasePlayerView::FollowVehicle() const {
     const float halfHeight = _screenSize.y / 2;
-    const float height = std::clamp(FromUIToWorld(_playerPosition->Position).y, BottomMargin - halfHeight, halfHeight);
+    const engine::Vec2 vehicle = Carry(_playerPosition->Position, *_mainCamera, *_uiCamera);
+    const float height = std::clamp(vehicle.y, BottomMargin - halfHeight, halfHeight);
     engine::Vec3 position = _warningContainer->LocalPosition();
     position.y = glm::mix(position.y, height, ChaseRate * GetEngine().Clock().DeltaTime());
     _warningContainer->SetLocalPosition(position);
-}
-
-engine::Vec2 ObstacleWarningChasePlayerView::FromUIToWorld(engine::Vec2 point) const {
-    return _mainCamera->Camera().ScreenToWorld(_uiCamera->Camera().WorldToScreen(point));
 }
 
 void ObstacleWarningChasePlayerView::OnGameOverPrepare() {

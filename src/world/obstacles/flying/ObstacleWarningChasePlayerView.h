@@ -32,7 +32,6 @@ private:
     static void ResetPart(engine::Transform& part);
     engine::Tween MakeChaseSequence();
     void FollowVehicle() const;
-    engine::Vec2 FromUIToWorld(engine::Vec2 point) const;
     void OnGameOverPrepare();
 
     engine::Injected<UICameraView> _uiCamera;
