@@ -25,8 +25,7 @@ constexpr float MaxDragSpeed = 0.03f;
 
 } // namespace
 
-Monkey::Monkey(Session& session)
-    : _session(session), _random(session.Engine().Options().Seed * 1'000'003 + session.Engine().Clock().FrameCount()) {}
+Monkey::Monkey(Session& session) : _session(session), _random(session.PlayerSeed()) {}
 
 void Monkey::Play(float seconds) {
     for (int frame = FramesIn(seconds); frame > 0; --frame) {

@@ -8,6 +8,7 @@
 #include "playtest/Monkey.h"
 #include "playtest/Reports.h"
 #include "playtest/Session.h"
+#include "playtest/bot/Bot.h"
 
 namespace playtest {
 namespace {
@@ -76,6 +77,8 @@ void RunCommand(Session& session, ScriptLine& line, std::ostream& output) {
         return session.Back();
     if (command == "click")
         return Click(session, line);
+    if (command == "bot")
+        return Bot(session).Play(line.Seconds());
     if (command == "monkey")
         return Monkey(session).Play(line.Seconds());
     if (command == "shot")

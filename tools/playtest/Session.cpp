@@ -135,6 +135,10 @@ engine::Vec2 Session::ToPlace(engine::Vec2 screenPoint) {
     return {fraction.x, 1 - fraction.y};
 }
 
+std::uint64_t Session::PlayerSeed() {
+    return _options.Seed * 1'000'003 + Engine().Clock().FrameCount();
+}
+
 engine::Window& Session::Window() {
     if (!_window)
         _window = std::make_unique<engine::Window>(engine::WindowOptions{.Size = _options.Size, .Offscreen = true});

@@ -59,6 +59,9 @@ public:
     engine::Vec2 ToScreen(engine::Vec2 place);
     engine::Vec2 ToPlace(engine::Vec2 screenPoint);
 
+    /// For the whims of a scripted player that starts now; the same in every session with the same seed.
+    std::uint64_t PlayerSeed();
+
     FrameStats& Stats() { return _stats; }
     /// The addresses that the game wanted opened.
     const std::vector<std::string>& OpenedUrls() const { return _openedUrls; }

@@ -47,6 +47,14 @@ engine::Vec2 Carry(engine::Vec2 point, const CameraView& from, const CameraView&
 
 } // namespace
 
+float ObstacleWarningChasePlayerView::WarningAge() const {
+    return GetEngine().Clock().Time() - _warningTimestamp;
+}
+
+float ObstacleWarningChasePlayerView::LaunchHeight() const {
+    return FromUIToWorld(_warningContainer->Position()).y;
+}
+
 void ObstacleWarningChasePlayerView::Load(engine::Fields& fields) {
     ObstacleView::Load(fields);
     fields.Require("WarningContainer", _warningContainer);
@@ -70,6 +78,7 @@ void ObstacleWarningChasePlayerView::OnEnable() {
     for (engine::Transform* part : RenderersArray())
         ResetPart(*part);
 
+    _warningTimestamp = GetEngine().Clock().Time();
     _flightSequence = Tweens().Sequence().SetId(this).Append(MakeChaseSequence());
     PrepareFlight(_flightSequence);
 }

@@ -11,6 +11,11 @@ struct PlayerPositionData;
 /// edge, drawn by the UI camera, follows the vehicle's height; then it is launched from where the sign has stopped.
 class ObstacleWarningChasePlayerView : public ObstacleView {
 public:
+    /// Seconds of game time since its warning began.
+    float WarningAge() const;
+    /// The height in the world that the sign points at.
+    float LaunchHeight() const;
+
     void Load(engine::Fields& fields) override;
     void Construct(engine::Container& container) override;
     void OnEnable() override;
@@ -40,6 +45,7 @@ private:
     engine::Transform* _warningBackground = nullptr;
     engine::Transform* _arrowContainer = nullptr;
     engine::Tween _flightSequence;
+    float _warningTimestamp = 0;
 };
 
 } // namespace game
