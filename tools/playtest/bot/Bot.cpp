@@ -27,6 +27,8 @@ constexpr float WindowHeight = 10;
 constexpr float LastStep = 0.04f;
 
 constexpr Vec2 ReactionSeconds(0.1f, 0.25f);
+/// Seconds of game time between two strokes' beginnings: any less, and they would be a double tap.
+constexpr float StrokeInterval = 0.36f;
 constexpr float AimError = 0.15f; ///< As a part of the stroke, either way.
 
 /// Below this the game is waiting for an answer to the doctor.
@@ -52,7 +54,7 @@ void Bot::Play(float seconds) {
 
 void Bot::Act() {
     std::vector<Mark> noticed = _eyes.Look().Marks;
-    Wait(_random.Range(ReactionSeconds.x, ReactionSeconds.y));
+    Wait(std::max(_random.Range(ReactionSeconds.x, ReactionSeconds.y), StrokeInterval - _secondsSinceTouch));
     if (!IsPlaying())
         return;
     Sight sight = _eyes.Look();
@@ -87,11 +89,15 @@ void Bot::Flick(const Sight& sight) {
 }
 
 void Bot::Drag(const Sight& sight, const Stroke& stroke) {
-    const engine::Camera& camera = _session.Get<game::MainCameraView>().Camera();
+    if (_secondsSinceTouch < StrokeInterval - engine::Clock::FixedDeltaTime)
+        return;
+    _secondsSinceTouch = 0;
+
     const bool isInverted =
         _session.Get<game::PlayerStatusesListData>().IsActiveStatus(game::PlayerStatusId::SyringeInverse);
     const float direction = ((stroke.Rise > 0) != isInverted ? -1 : 1) / WindowHeight;
 
+    const engine::Camera& camera = _session.Get<game::MainCameraView>().Camera();
     const Vec2 point = _session.ToPlace(camera.WorldToScreen(sight.RoadPoints[stroke.Point]));
     Vec2 place = glm::clamp(point, FirstPlace, LastPlace);
     _session.Down(Finger, place);
@@ -119,6 +125,7 @@ void Bot::CountFrame() {
     const engine::Clock& clock = _session.Engine().Clock();
     --_framesLeft;
     _eyes.Watch();
+    _secondsSinceTouch += clock.DeltaTime();
     _stuckSeconds = IsStuck() ? _stuckSeconds + clock.DeltaTime() : 0;
     _hintSeconds = clock.TimeScale() < HintTimeScale ? _hintSeconds + engine::Clock::FixedDeltaTime : 0;
 }

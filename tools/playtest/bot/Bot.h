@@ -31,6 +31,7 @@ private:
     Eyes _eyes;
     engine::Random _random;
     int _framesLeft = 0;
+    float _secondsSinceTouch = 0;
     float _stuckSeconds = 0;
     float _hintSeconds = 0;
 };

@@ -85,7 +85,9 @@ Sight Eyes::Look() const {
     Sight sight;
     sight.Vehicle = _session.Get<game::PlayerPositionData>().Position;
     sight.VehicleHalfSize = _session.Get<game::PlayerSizeData>().HalfSize;
-    sight.Speed = std::max(_session.Get<game::PlayerVelocityData>().Velocity.x, Crawl);
+    const Vec2 velocity = _session.Get<game::PlayerVelocityData>().Velocity;
+    sight.Speed = std::max(velocity.x, Crawl);
+    sight.Climb = velocity.y;
     SeeRoad(sight);
     SeePickups(sight);
     for (const Track& track : _diseases)

@@ -19,6 +19,7 @@ struct Sight {
     engine::Vec2 Vehicle{0};
     engine::Vec2 VehicleHalfSize{0};
     float Speed = 0; ///< Forwards, and never less than a crawl.
+    float Climb = 0; ///< Upwards.
     std::vector<engine::Vec2> RoadPoints;
     std::optional<int> GapPoint;
     float LastPointInReach = 0; ///< No finger on the screen can take a point beyond this x.

@@ -10,8 +10,9 @@ constexpr float HighestHeight = 3.6f;
 constexpr float HeightStep = 0.3f;
 
 // World units a second. A road that rises faster than gently under the vehicle throws it.
-constexpr float FingerSpeed = 9;
+constexpr float FingerSpeed = 12;
 constexpr float GentleRise = 4.5f;
+constexpr float Gravity = 9.8f;
 
 /// Room to leave around harm, for the vehicle's pitch and an unsteady hand.
 constexpr float SafetyMargin = 0.9f;
@@ -47,9 +48,11 @@ float RoadHeight(const Sight& sight, float x, int point, float rise) {
 
 /// How far the vehicle's middle will pass from a mark, with as much of the stroke made as there is time for.
 float MissAt(const Sight& sight, const Stroke& stroke, const Mark& mark, float x) {
-    const float reach = stroke.Speed * std::max(x - sight.Vehicle.x, 0.0f) / sight.Speed;
+    const float seconds = std::max(x - sight.Vehicle.x, 0.0f) / sight.Speed;
+    const float reach = stroke.Speed * seconds;
     const float road = RoadHeight(sight, x, stroke.Point, std::clamp(stroke.Rise, -reach, reach));
-    return std::abs(road + sight.VehicleHalfSize.y - mark.Position.y);
+    const float flight = sight.Vehicle.y + (sight.Climb - Gravity * seconds / 2) * seconds;
+    return std::abs(std::max(road + sight.VehicleHalfSize.y, flight) - mark.Position.y);
 }
 
 float Gain(const Sight& sight, const Stroke& stroke, const Mark& mark) {
@@ -93,7 +96,7 @@ Stroke StrokeTo(const Sight& sight, int point, float height) {
         std::min(sight.Vehicle.x + sight.Speed * std::abs(rise) / FingerSpeed, sight.RoadPoints[point].x);
     const float x = std::max(soon, sight.Vehicle.x);
     const float share = RoadHeight(sight, x, point, 1) - RoadHeight(sight, x, point, 0);
-    return {point, rise, share * FingerSpeed > GentleRise ? GentleRise / share : FingerSpeed};
+    return {point, rise, rise > 0 && share * FingerSpeed > GentleRise ? GentleRise / share : FingerSpeed};
 }
 
 } // namespace
