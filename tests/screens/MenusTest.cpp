@@ -79,12 +79,12 @@ TEST_F(MenusTest, TheGarageSnapsToCardsAndDrivesOnlyAnOwnedVehicle) {
 }
 
 TEST_F(MenusTest, AVehicleBadgeShowsFromAffordableUntilAskedFor) {
-    SetTablets(249);
+    SetTablets(999);
     EXPECT_FALSE(_menu.IsShowNewVehicleNotification.Get());
-    SetTablets(250);
+    SetTablets(1000);
     EXPECT_TRUE(_menu.IsShowNewVehicleNotification.Get());
     _game.Publish(SignalCoreBuyVehicle{.VehicleType = VehicleType::Medbox});
-    SetTablets(250);
+    SetTablets(1000);
     EXPECT_FALSE(_menu.IsShowNewVehicleNotification.Get());
     EXPECT_EQ(_menu.TextVehiclesCountProgress.Get(), "2/30");
 }

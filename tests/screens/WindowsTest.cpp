@@ -116,10 +116,10 @@ TEST_F(WindowsTest, ARefusedVehicleLeadsToTheStoreAndIsBoughtWithThePack) {
     const auto& balances = _game.Record<SignalCoreUpdateTablets>();
     ASSERT_TRUE(Press("OnClickBuy"));
     ASSERT_TRUE(Press("OnClickPositive"));
-    EXPECT_EQ(_game.Get<SuccessfulPurchaseUIModaleContext>().TextResourceCount.Get(), "+500");
+    EXPECT_EQ(_game.Get<SuccessfulPurchaseUIModaleContext>().TextResourceCount.Get(), "+2000");
     ASSERT_TRUE(Press("OnClickOk"));
     ASSERT_EQ(balances.size(), 1u);
-    EXPECT_EQ(balances.back().Count, 500);
+    EXPECT_EQ(balances.back().Count, 2000);
 
     Open(click);
     ASSERT_TRUE(Press("OnClickBuy"));

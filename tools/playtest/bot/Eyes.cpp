@@ -15,6 +15,7 @@
 #include "world/bonuses/BonusView.h"
 #include "world/diseases/DiseaseView.h"
 #include "world/items/ItemView.h"
+#include "world/obstacles/ObstacleEnemaView.h"
 #include "world/obstacles/flying/ObstacleWarningChasePlayerView.h"
 #include "world/obstacles/lasers/ObstacleLaserScopeAbstractView.h"
 
@@ -28,6 +29,7 @@ constexpr float TabletWorth = 1;
 constexpr float BonusWorth = 5;
 constexpr float MedicineWorth = 40; ///< To a patient with no health left.
 constexpr float PathogenWorth = 30;
+constexpr float EnemaWorth = -20;
 constexpr float WoundWorth = -20;
 constexpr float DeathWorth = -60;
 
@@ -36,6 +38,10 @@ constexpr float PathogenRadius = 0.45f;
 constexpr float LaserRadius = 0.45f;
 constexpr float BladeRadius = 0.25f;
 constexpr float WideMissileRadius = 0.9f;
+
+/// The heights that an enema sweeps as it bobs.
+constexpr float EnemaHeight = 2.5f;
+constexpr float EnemaReach = 2.5f;
 
 constexpr float Crawl = 4;           ///< Units a second.
 constexpr float LongestGuess = 0.7f; ///< Seconds for which a pathogen is expected to keep its course.
@@ -64,6 +70,7 @@ Eyes::Eyes(Session& session)
     : _session(session),
       _items(FindAll<game::ItemView>(session)),
       _bonuses(FindAll<game::BonusView>(session)),
+      _enemas(FindAll<game::ObstacleEnemaView>(session)),
       _lasers(FindAll<game::ObstacleLaserScopeAbstractView>(session)),
       _missiles(FindAll<game::ObstacleWarningChasePlayerView>(session)) {
     for (game::DiseaseView* view : FindAll<game::DiseaseView>(session))
@@ -92,6 +99,10 @@ Sight Eyes::Look() const {
     SeePickups(sight);
     for (const Track& track : _diseases)
         SeeDisease(sight, track);
+    for (const auto* enema : _enemas) {
+        if (enema->IsActive() && IsInView(sight, PositionOf(*enema)))
+            sight.Marks.push_back({{PositionOf(*enema).x, EnemaHeight}, EnemaReach, EnemaWorth});
+    }
     for (const auto* laser : _lasers)
         SeeLaser(sight, *laser);
     for (const auto* missile : _missiles)

@@ -4,6 +4,7 @@
 
 namespace game {
 class DiseaseView;
+class ObstacleEnemaView;
 class ObstacleLaserScopeAbstractView;
 class ObstacleWarningChasePlayerView;
 class BonusView;
@@ -41,6 +42,7 @@ private:
     std::vector<game::ItemView*> _items;
     std::vector<game::BonusView*> _bonuses;
     std::vector<Track> _diseases;
+    std::vector<game::ObstacleEnemaView*> _enemas;
     std::vector<game::ObstacleLaserScopeAbstractView*> _lasers;
     std::vector<game::ObstacleWarningChasePlayerView*> _missiles;
 };
