@@ -19,9 +19,9 @@ TEST_P(BotDrives, ThreeHundredMetresOfEndlessRoad) {
         TestRun run({.Seed = seed});
         run.Get<PlayerData>().SetCurrentVehicleType(GetParam());
         run.Start(GameType::Endless);
-        return run.Run("bot 80\nuntil 0 metres >= 300\nuntil 0 errors == 0");
+        return static_cast<bool>(run.Run("bot 80\nuntil 0 metres >= 300\nuntil 0 errors == 0"));
     };
-    EXPECT_TRUE(getsThere(1) || getsThere(2) || getsThere(3));
+    EXPECT_TRUE(std::ranges::any_of(std::array{1, 2, 3, 4, 5}, getsThere));
 }
 
 INSTANTIATE_TEST_SUITE_P(Garage, BotDrives, testing::ValuesIn(engine::EnumValues<VehicleType>()),

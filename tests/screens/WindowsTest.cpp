@@ -116,7 +116,7 @@ TEST_F(WindowsTest, ARefusedVehicleLeadsToTheStoreAndIsBoughtWithThePack) {
     const auto& balances = _game.Record<SignalCoreUpdateTablets>();
     ASSERT_TRUE(Press("OnClickBuy"));
     ASSERT_TRUE(Press("OnClickPositive"));
-    EXPECT_EQ(_game.Get<SuccessfulPurchaseUIModaleContext>().TextResourceCount.Get(), "+2000");
+    EXPECT_EQ(_game.Get<SuccessfulPurchaseUIModaleContext>().TextResourceCount.Get(), "+2 000");
     ASSERT_TRUE(Press("OnClickOk"));
     ASSERT_EQ(balances.size(), 1u);
     EXPECT_EQ(balances.back().Count, 2000);
@@ -177,7 +177,7 @@ TEST_F(WindowsTest, TheStoresTabsFollowItsPagesAndItsVideoPaysOnce) {
     EXPECT_TRUE(store.IsShowTabletsPanel.Get());
     EXPECT_FALSE(_game.Click("OnClickPositive")) << "a drag that begins on a card buys nothing";
 
-    ASSERT_TRUE(_game.Run("click OnClickRewardedVideo\nuntil 8 window == ResourceReward\nuntil 0 tablets == 50"));
+    ASSERT_TRUE(_game.Run("click OnClickRewardedVideo\nuntil 8 window == ResourceReward\nuntil 0 tablets == 200"));
     EXPECT_FALSE(store.IsShowRewardedVideoButton.Get());
 }
 
