@@ -52,7 +52,7 @@ float ObstacleWarningChasePlayerView::WarningAge() const {
 }
 
 float ObstacleWarningChasePlayerView::LaunchHeight() const {
-    return FromUIToWorld(_warningContainer->Position()).y;
+    return Carry(_warningContainer->Position(), *_uiCamera, *_mainCamera).y;
 }
 
 void ObstacleWarningChasePlayerView::Load(engine::Fields& fields) {
