@@ -21,10 +21,12 @@ constexpr int ExitBadInput = 2;
 
 void Play(const engine::WindowOptions& windowOptions) {
     engine::Window window(windowOptions);
+    const std::string assets = engine::FindAssetsDirectory();
+    window.SetIcon(assets + "/art/ui/app-icon.svg");
     auto device = engine::Device::ForWindow(window.PixelSize().x, window.PixelSize().y);
     device.Language = engine::SystemLanguage();
     game::Game game({
-        .Engine = {.AssetsDirectory = engine::FindAssetsDirectory(),
+        .Engine = {.AssetsDirectory = assets,
                    .DataDirectory = engine::UserDataDirectory("pulse-road"),
                    .Seed = std::random_device()(),
                    .Device = device},

@@ -80,6 +80,12 @@ Window::Window(const WindowOptions& options)
 
 Window::~Window() = default;
 
+void Window::SetIcon(const std::string& path) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(IMG_Load(path.c_str()), SDL_FreeSurface);
+    if (icon)
+        SDL_SetWindowIcon(_native->Handle.get(), icon.get());
+}
+
 glm::ivec2 Window::PixelSize() const {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(_native->Handle.get(), &size.x, &size.y);

@@ -30,6 +30,9 @@ public:
     explicit Window(const WindowOptions& options);
     ~Window();
 
+    /// Takes a picture file. One that cannot be read leaves the icon as it is.
+    void SetIcon(const std::string& path);
+
     /// In pixels, which on a dense display are more than the window's points.
     glm::ivec2 PixelSize() const;
     Viewport ViewportFor(Vec2 screenSize) const;
