@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/container/Injected.h"
+#include "engine/container/Lifecycle.h"
 #include "engine/scene/Layers.h"
 #include "engine/signals/Subscriptions.h"
 #include "world/View.h"
@@ -18,13 +19,14 @@ struct PlayerVelocityData;
 
 /// The flasher on a vehicle's roof. It shows the flasher's state, reports what it touches, and shatters when that is
 /// something hard. Every vehicle has one; only that of the vehicle in use is active.
-class VehicleFlasherView final : public View {
+class VehicleFlasherView final : public View, public engine::Disposable {
 public:
     void OnRendererCollisionEnter(ViewCollisionDetect&, const engine::Collision& collision, View& otherView) override;
     void OnRendererTriggerEnter(ViewTriggerDetect&, engine::Collider& otherCollider, View& otherView) override;
 
     void Load(engine::Fields& fields) override;
     void Construct(engine::Container& container) override;
+    void Dispose() override { _subscriptions.Clear(); }
 
 private:
     /// Subscribes a handler that runs only while this view is active.
