@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 
@@ -54,12 +53,15 @@ void Substitute(DataValue& value, const DataValue& parameters) {
 } // namespace
 
 std::optional<std::string> Assets::ReadText(const std::string& fileName) const {
-    const std::ifstream file(_directory + '/' + fileName, std::ios::binary);
-    if (!file)
+    const std::string path = _directory + '/' + fileName;
+    std::error_code missingFile;
+    const auto size = std::filesystem::file_size(path, missingFile);
+    if (missingFile)
         return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
+    std::string text(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(text.data(), std::ssize(text)))
+        return std::nullopt;
+    return text;
 }
 
 std::vector<std::string> Assets::List(const std::string& folder, std::string_view extension) const {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <utility>
 
 #include "engine/render/Font.h"
@@ -71,23 +70,25 @@ bool Atlas::Fill() {
         return false;
     const std::vector<Key> keys(_requests.begin(), _requests.end());
     _requests.clear();
-    std::vector<Raster> rasters(keys.size());
-    RunOnAllCores(keys.size(), [&](std::size_t index) { rasters[index] = Rasterise(keys[index]).Trimmed(); });
+    std::vector<Arrival> arrivals(keys.size());
+    RunOnAllCores(keys.size(), [&](std::size_t index) { arrivals[index] = Prepare(keys[index]); });
 
     // The tallest go first, as the others can fill the rest of their shelves.
-    std::vector<std::size_t> order(keys.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, std::greater(), [&](std::size_t index) { return rasters[index].Height; });
+    std::ranges::stable_sort(arrivals, std::greater(), [](const Arrival& arrival) { return arrival.Pixels.Height; });
     const auto placeAll = [&] {
         bool isAllPlaced = true;
-        for (const std::size_t index : order)
-            isAllPlaced &= Place(keys[index], rasters[index]);
+        for (Arrival& arrival : arrivals)
+            isAllPlaced &= Place(arrival);
         return isAllPlaced;
     };
     // Every shelf holds something that this frame shows: start afresh with only that.
     if (!placeAll() && _clearedFrame != _frame) {
         Clear();
         placeAll();
+    }
+    for (Arrival& arrival : arrivals) {
+        if (arrival.Position)
+            _uploads.push_back({*arrival.Position, std::move(arrival.Pixels)});
     }
     return true;
 }
@@ -143,12 +144,21 @@ Raster Atlas::Rasterise(const Key& key) const {
     return key.Variant == 0 ? face : Dilated(face.Trimmed(), static_cast<float>(key.Variant) / OutlineStepsPerPixel);
 }
 
-bool Atlas::Place(const Key& key, const Raster& raster) {
+Atlas::Arrival Atlas::Prepare(const Key& key) const {
+    const Raster raster = Rasterise(key).Trimmed();
+    if (raster.IsEmpty())
+        return {key, {.Bounds = {}, .Hull = {}, .ShelfTop = -1}, {}, {}};
+    return {key, {raster.Bounds, TraceHull(raster)}, raster.Extruded(), {}};
+}
+
+bool Atlas::Place(Arrival& arrival) {
+    auto& [key, image, raster, position] = arrival;
+    position.reset();
     if (raster.IsEmpty()) {
-        _images[key] = {.Bounds = {}, .Hull = {}, .ShelfTop = -1};
+        _images[key] = image;
         return true;
     }
-    const auto slot = _packer.Allocate({raster.Width + 2, raster.Height + 2}, _frame);
+    const auto slot = _packer.Allocate({raster.Width, raster.Height}, _frame);
     if (!slot)
         return false;
     const int top = slot->Position.y;
@@ -157,11 +167,11 @@ bool Atlas::Place(const Key& key, const Raster& raster) {
             return entry.second.ShelfTop >= top && entry.second.ShelfTop < slot->EvictedEnd;
         });
     }
-    const glm::ivec2 position = slot->Position + glm::ivec2(0, WhitePatchSize);
-    const Vec2 uvScale = Vec2(raster.Width, -raster.Height) / raster.Bounds.Size / Vec2(_size);
-    const Vec2 uvOrigin = Vec2(position + 1) / Vec2(_size) - raster.PointAt(0, 0) * uvScale;
-    _images[key] = {raster.Bounds, TraceHull(raster), uvOrigin, uvScale, top};
-    _uploads.push_back({position, raster.Extruded()});
+    position = slot->Position + glm::ivec2(0, WhitePatchSize);
+    image.UvScale = Vec2(raster.Width, -raster.Height) / raster.Bounds.Size / Vec2(_size);
+    image.UvOrigin = Vec2(*position) / Vec2(_size) - raster.PointAt(0, 0) * image.UvScale;
+    image.ShelfTop = top;
+    _images[key] = image;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -62,13 +63,22 @@ private:
         std::int64_t Last;
     };
 
+    /// A picture on its way into the atlas.
+    struct Arrival {
+        Atlas::Key Key;
+        AtlasImage Image;
+        Raster Pixels; ///< with a border of one pixel
+        std::optional<glm::ivec2> Position;
+    };
+
     int LevelFor(float scale) const;
     float ScaleOf(int level) const;
     float UsefulScale(const Sprite& sprite, Vec2 scale) const;
     const AtlasImage* Use(const AtlasImage& image);
     const AtlasImage* Borrow(const Key& key);
     Raster Rasterise(const Key& key) const;
-    bool Place(const Key& key, const Raster& raster);
+    Arrival Prepare(const Key& key) const;
+    bool Place(Arrival& arrival);
     void Clear();
 
     const Font& _font;
