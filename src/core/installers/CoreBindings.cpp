@@ -1,5 +1,6 @@
 #include "core/installers/CoreBindings.h"
 
+#include "core/input/InputController.h"
 #include "core/installers/CoreInstallerSettings.h"
 #include "core/installers/FindInScene.h"
 #include "core/state/CoreStateController.h"
@@ -15,6 +16,8 @@
 #include "level/GameCountersData.h"
 #include "level/pools/PoolController.h"
 #include "level/time/TimeScaleController.h"
+#include "level/tutorial/CoreTutorialController.h"
+#include "level/tutorial/DoctorScript.h"
 #include "level/tutorial/TutorialData.h"
 #include "progress/PlayerData.h"
 #include "progress/PlayerDataController.h"
@@ -23,29 +26,21 @@
 #include "progress/prefs/PrefsManager.h"
 #include "screens/SpritesContainerView.h"
 #include "screens/badges/MainMenuNotificationsData.h"
-#include "services/purchases/InappsData.h"
-#include "vehicle/health/DrainPlayerHpData.h"
-#include "vehicle/health/PlayerHpDrainStateController.h"
-#include "vehicle/status/PlayerStatusesListData.h"
-
-#include "core/input/InputController.h"
-
-#include "level/tutorial/CoreTutorialController.h"
-#include "level/tutorial/DoctorScript.h"
-
 #include "services/advertising/AdvertisementController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/AnalyticsDispatcher.h"
 #include "services/play/GPS_CloudManager.h"
 #include "services/play/GooglePlayLeaderboardController.h"
 #include "services/play/GooglePlayServicesController.h"
+#include "services/purchases/InappsData.h"
 #include "services/purchases/PurchaserMobileController.h"
 #include "services/rating/GameServicesController.h"
-
 #include "services/sound/SoundManager.h"
+#include "vehicle/health/DrainPlayerHpData.h"
+#include "vehicle/health/PlayerHpDrainStateController.h"
+#include "vehicle/status/PlayerStatusesListData.h"
 
 namespace game {
-
 namespace {
 
 void BindLogViewer(engine::Container& container) {
@@ -75,26 +70,16 @@ void BindCoreServices(engine::Container& container) {
     container.BindSingle<PrefsManager>();
     container.BindSingle<LocalizationManager>();
     container.BindSingle<CoreStateController>();
-
     container.BindSingle<PoolController>();
-
     container.BindSingle<PurchaserMobileController>();
-
     container.BindSingle<PlayerDataController>();
-
     container.BindSingle<InputController>();
-
     container.BindSingle<AnalyticsDispatcher>();
     container.BindSingle<AnalyticsController>();
-
     container.BindSingle<SoundManager>();
-
     container.BindSingle<PlayerHpDrainStateController>();
-
     container.BindSingle<AdvertisementController>();
-
     container.BindSingle<TimeScaleController>();
-
     container.BindSingle<GameServicesController>();
 }
 

@@ -3,36 +3,28 @@
 #include "core/installers/FindInScene.h"
 #include "engine/binding/ContextHolder.h"
 #include "engine/container/Container.h"
-
 #include "screens/MainUIContext.h"
 #include "screens/MainUIContextController.h"
-#include "screens/menu/MainMenuUIContext.h"
-#include "screens/menu/MainMenuUIContextController.h"
-
+#include "screens/garage/VehicleMenuUIContext.h"
+#include "screens/garage/VehicleMenuUIContextController.h"
 #include "screens/header/HeaderUIContext.h"
 #include "screens/header/HeaderUIContextController.h"
-
 #include "screens/hud/InGameUIContext.h"
 #include "screens/hud/InGameUIContextController.h"
-
+#include "screens/menu/MainMenuUIContext.h"
+#include "screens/menu/MainMenuUIContextController.h"
 #include "screens/patient/PatientTabletUIContext.h"
 #include "screens/patient/PatientTabletUIContextController.h"
-#include "screens/revive/ReanimationUIContext.h"
-#include "screens/revive/ReanimationUIContextController.h"
-
 #include "screens/pause/PauseUIContext.h"
 #include "screens/pause/PauseUIContextController.h"
 #include "screens/results/GameOverUIContext.h"
 #include "screens/results/GameOverUIContextController.h"
-
-#include "screens/tutorial/TutorialUIContext.h"
-#include "screens/tutorial/TutorialUIContextController.h"
-
-#include "screens/garage/VehicleMenuUIContext.h"
-#include "screens/garage/VehicleMenuUIContextController.h"
+#include "screens/revive/ReanimationUIContext.h"
+#include "screens/revive/ReanimationUIContextController.h"
 #include "screens/store/StoreUIContext.h"
 #include "screens/store/StoreUIContextController.h"
-
+#include "screens/tutorial/TutorialUIContext.h"
+#include "screens/tutorial/TutorialUIContextController.h"
 #include "screens/windows/MainUIModaleContext.h"
 #include "screens/windows/MainUIModaleContextController.h"
 #include "screens/windows/ModaleWindowShowDisptacher.h"
@@ -54,7 +46,6 @@
 #include "screens/windows/vehicle/VehicleBuyUIModaleContextController.h"
 
 namespace game {
-
 namespace {
 
 void BindScreens(engine::Container& container) {

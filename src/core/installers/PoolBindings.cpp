@@ -3,13 +3,20 @@
 #include "core/installers/PoolBinder.h"
 #include "core/installers/PoolEntityHooks.h"
 #include "road/RoadControllerSettings.h"
-
-#include "services/achievements/AchievementEntityPool.h"
-
-#include "screens/header/HeaderProgressDiseaseItemView.h"
-
 #include "road/falling/FallingGapRoadPartView.h"
-
+#include "screens/header/HeaderProgressDiseaseItemView.h"
+#include "services/achievements/AchievementEntityPool.h"
+#include "world/bonuses/BonusItemsMagnetView.h"
+#include "world/diseases/DiseaseImpactCountEffectView.h"
+#include "world/diseases/DiseaseKinds.h"
+#include "world/effects/BoosterAreaEffectView.h"
+#include "world/effects/ItemsMagnetAureEffectView.h"
+#include "world/effects/ObstacleHammerButtonImpactEffectView.h"
+#include "world/effects/ObstacleSyringeImpactEffectView.h"
+#include "world/items/ItemMedicineBoxView.h"
+#include "world/items/ItemMedicineView.h"
+#include "world/items/ItemPanaceaView.h"
+#include "world/items/ItemTabletView.h"
 #include "world/obstacles/ObstacleEnemaView.h"
 #include "world/obstacles/flying/ObstacleHammerView.h"
 #include "world/obstacles/flying/ObstacleScalpelsView.h"
@@ -18,23 +25,7 @@
 #include "world/obstacles/lasers/ObstacleLaserScopeView.h"
 #include "world/obstacles/lasers/ObstacleSpinLaserScopeView.h"
 
-#include "world/diseases/DiseaseImpactCountEffectView.h"
-#include "world/diseases/DiseaseKinds.h"
-
-#include "world/items/ItemMedicineBoxView.h"
-#include "world/items/ItemMedicineView.h"
-#include "world/items/ItemPanaceaView.h"
-#include "world/items/ItemTabletView.h"
-
-#include "world/bonuses/BonusItemsMagnetView.h"
-
-#include "world/effects/BoosterAreaEffectView.h"
-#include "world/effects/ItemsMagnetAureEffectView.h"
-#include "world/effects/ObstacleHammerButtonImpactEffectView.h"
-#include "world/effects/ObstacleSyringeImpactEffectView.h"
-
 namespace game {
-
 namespace {
 
 void BindFallingRoadPools(PoolBinder& pools, const RoadControllerSettings& road) {

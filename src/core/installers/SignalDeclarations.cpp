@@ -31,10 +31,10 @@ void DeclareCoreSignals(engine::SignalBus& signalBus) {
         SignalCoreLevelComplete, SignalCoreLoadFromPlayServicesCloud, SignalCoreLoadedCloudData,
         SignalCoreMusicChangeValue, SignalCorePlayServicesConnected, SignalCorePreGameStart,
         SignalCorePurchaseSuccessful, SignalCoreReanimate, SignalCoreReanimationFinish, SignalCoreRewardedVideoFinished,
-        SignalCoreRewardedVideoLoaded, SignalCoreSFXChangeValue, SignalCoreSaveToPlayServicesCloud,
-        SignalCoreSetDrainPlayerHp, SignalCoreStartGameOverPrepare, SignalCoreStateChange, SignalCoreUpdateCurrentItems,
-        SignalCoreUpdateFlashers, SignalCoreUpdateGameComplexity, SignalCoreUpdatePanaceas, SignalCoreUpdateScore,
-        SignalCoreUpdateTablets, SignalCoreVehicleBuyFail>();
+        SignalCoreSFXChangeValue, SignalCoreSaveToPlayServicesCloud, SignalCoreSetDrainPlayerHp,
+        SignalCoreStartGameOverPrepare, SignalCoreStateChange, SignalCoreUpdateCurrentItems, SignalCoreUpdateFlashers,
+        SignalCoreUpdateGameComplexity, SignalCoreUpdatePanaceas, SignalCoreUpdateScore, SignalCoreUpdateTablets,
+        SignalCoreVehicleBuyFail>();
 }
 
 void DeclareGameSignals(engine::SignalBus& signalBus) {

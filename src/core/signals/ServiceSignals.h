@@ -22,9 +22,6 @@ struct SignalCorePurchaseSuccessful {
     std::string Receipt{};
 };
 
-/// A rewarded video has become ready to show.
-struct SignalCoreRewardedVideoLoaded {};
-
 /// The player wants to watch a rewarded video.
 struct SignalMenuClickRewardVideo {
     game::RewardVideoType RewardVideoType{};

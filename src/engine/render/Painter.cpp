@@ -131,23 +131,6 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, Color color, Vec
     }
 }
 
-void Painter::DrawFilled(const Sprite& sprite, const Rect& rect, Color color, const SpriteFill& fill) {
-    if (fill.Amount <= 0)
-        return;
-    if (fill.Amount >= 1)
-        return DrawSprite(sprite, rect, color);
-    if (fill.Method == FillMethod::Radial)
-        return DrawSector(sprite, rect, color, fill);
-    const int axis = fill.Method == FillMethod::Horizontal ? 0 : 1;
-    Rect shown = rect;
-    shown.Size[axis] *= fill.Amount;
-    if (fill.Reversed)
-        shown.Position[axis] += rect.Size[axis] - shown.Size[axis];
-    PushClip(shown);
-    DrawSprite(sprite, rect, color);
-    PopClip();
-}
-
 void Painter::FillRect(const Rect& rect, Color color) {
     if (color.A < SmallestAlpha || !IsVisible(rect))
         return;
@@ -226,22 +209,6 @@ void Painter::DrawHull(const AtlasImage& image, const Rect& rect, Color color) {
                                    vertex(right.X, right.Top), vertex(left.X, left.Top)};
         _list.AddPolygon(quad);
     }
-}
-
-void Painter::DrawSector(const Sprite& sprite, const Rect& rect, Color color, const SpriteFill& fill) {
-    // Three wedges reach far enough to cover the corners, and what lies outside the sprite is cut off.
-    constexpr int Wedges = 3;
-    constexpr float Reach = 1.5f;
-    const float step = (fill.Reversed ? -2 : 2) * Pi * fill.Amount / Wedges;
-    const auto vertex = [&](int spoke, float radius) {
-        const float angle = step * static_cast<float>(spoke);
-        const Vec2 uv = Vec2(0.5f) + Vec2(std::sin(angle), std::cos(angle)) * radius;
-        return PaintVertex{glm::mix(rect.Min(), rect.Max(), uv), color, uv};
-    };
-    std::vector<PaintVertex> vertices;
-    for (int i = 0; i < Wedges; ++i)
-        vertices.insert(vertices.end(), {vertex(0, 0), vertex(i, Reach), vertex(i + 1, Reach)});
-    DrawTriangles(vertices, &sprite);
 }
 
 void Painter::DrawPlainTriangles(std::span<const PaintVertex> vertices) {

@@ -20,15 +20,6 @@ struct PaintVertex {
     Vec2 Uv{}; ///< 0..1 across the sprite, from its bottom left; unused without a sprite
 };
 
-enum class FillMethod { Horizontal, Vertical, Radial };
-
-/// Which part of a sprite is shown. It grows from the left, from the bottom, or clockwise from twelve o'clock.
-struct SpriteFill {
-    FillMethod Method = FillMethod::Horizontal;
-    float Amount = 1;      ///< 0..1
-    bool Reversed = false; ///< from the right, from the top, or anticlockwise
-};
-
 /// What a `Drawable` draws with. Later calls cover earlier ones. Coordinates are local to the current transform,
 /// y points up, and colours are not premultiplied. Each drawable starts with no transform and no clip.
 class Painter final {
@@ -59,7 +50,6 @@ public:
     void DrawSliced(const Sprite& sprite, const Rect& rect, Color color, float borderScale = 1);
     /// Repeats the sprite from the bottom left of `rect`.
     void DrawTiled(const Sprite& sprite, const Rect& rect, Color color, Vec2 tileSize);
-    void DrawFilled(const Sprite& sprite, const Rect& rect, Color color, const SpriteFill& fill);
     void FillRect(const Rect& rect, Color color);
     /// Three vertices per triangle, textured when a sprite is given.
     void DrawTriangles(std::span<const PaintVertex> vertices, const Sprite* sprite = nullptr);
@@ -75,7 +65,6 @@ private:
     /// Stretches the `part` (0..1) of a picture over `rect`.
     void DrawPart(const AtlasImage& image, const Rect& part, const Rect& rect, Color color);
     void DrawHull(const AtlasImage& image, const Rect& rect, Color color);
-    void DrawSector(const Sprite& sprite, const Rect& rect, Color color, const SpriteFill& fill);
     void DrawPlainTriangles(std::span<const PaintVertex> vertices);
     void DrawGlyphLayer(const GlyphRun& run, float outlineWidth, Color color);
 

@@ -74,7 +74,6 @@ void InGameUIContextController::Tick() {
 
 void InGameUIContextController::Dispose() {
     _subscriptions.Clear();
-    _shown = {};
 }
 
 void InGameUIContextController::SubscribeToRun() {
@@ -102,8 +101,11 @@ void InGameUIContextController::SubscribeToHealth() {
     On<SignalGameMedicineCollideHpDisplay>([this] { OnMedicineCollideDisplay(); });
     On<SignalCoreCriticalHp>([this](const auto& health) { SetCritical(health.IsCritical); });
     On<SignalCoreSetDrainPlayerHp>([this](const auto& drain) { _deathHand->OnDrain(drain); });
-    // The drops stop whenever the display is switched off, so they are started again once it is back.
-    _shown = _context->IsShow.Changed.Listen([this] { _deathHand->Resume(); });
+    // The drops stop while a pause has the display switched off.
+    On<SignalCoreStateChange>([this](const auto& change) {
+        if (change.CoreStateType == CoreStateType::Play)
+            _deathHand->Resume();
+    });
 }
 
 void InGameUIContextController::SubscribeToCounters() {

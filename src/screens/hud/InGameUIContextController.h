@@ -72,7 +72,6 @@ private:
     engine::Injected<StringExtensions> _texts;
     engine::Injected<engine::Tweens> _tweens;
     engine::Subscriptions _subscriptions;
-    engine::Connection _shown;
 
     // Made by `Construct`.
     std::optional<Heartbeat> _heartbeat;

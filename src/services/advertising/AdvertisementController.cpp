@@ -1,6 +1,7 @@
 #include "services/advertising/AdvertisementController.h"
 
 #include "core/installers/CoreInstallerSettings.h"
+#include "core/signals/ModaleWindowSignals.h"
 #include "core/signals/ServiceSignals.h"
 #include "core/utils/AsyncProcessor.h"
 #include "core/utils/Utils.h"
@@ -18,6 +19,8 @@ AdvertisementController::AdvertisementController(engine::SignalBus& signalBus, A
       _coreSettings(coreSettings),
       _servicesSettings(servicesSettings),
       _advertising(advertising) {
+    // Videos show only on request, so none has to make way for a window; unheard, the signal would log a warning.
+    _subscriptions.Add<SignalMenuSetActiveModaleWindow>(signalBus, [] {});
     if (advertising.IsSupported()) {
         _subscriptions.Add<SignalMenuClickRewardVideo>(
             signalBus, [this](const auto& signal) { OnClickRewardVideo(signal.RewardVideoType); });

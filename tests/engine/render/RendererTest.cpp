@@ -64,20 +64,16 @@ TEST_F(RendererTest, DrawsTheCamerasLayersInOrderBetweenBlackBars) {
     EXPECT_NEAR(_window.ToScreen({0.5f, 70.0f / 320}, {1280, 720}).y, 720, 0.01f);
 }
 
-TEST_F(RendererTest, MasksFillsAndEffectsChangeOnlyTheirPart) {
+TEST_F(RendererTest, MasksAndEffectsChangeOnlyTheirPart) {
     _game.Make(R"({"children": {
         "Mask": {"rotation": 90, "SpriteMask": {"Size": [8, 1], "BackOrder": -1, "FrontOrder": 0}},
         "Beam": {"SpriteRenderer": {"Sprite": "ui/kit/circle", "Size": 4, "Order": -1, "Masked": true}},
         "Hit": {"position": [-5, 0], "SpriteRenderer": {"Sprite": "ui/kit/circle", "Size": 2},
                 "SpriteEffect": {"Filter": "Negative"}}}})");
-    Paint([&](Painter& painter) { painter.DrawFilled(Disc(), {{3, -2}, {4, 4}}, {}, {FillMethod::Radial, 0.25f}); });
     Draw();
     EXPECT_EQ(ColorAt(0, 1), "#ffffff");
     EXPECT_EQ(ColorAt(1, 0), "#0000ff");
     EXPECT_EQ(ColorAt(-5, 0), "#000000");
-    EXPECT_EQ(ColorAt(6, 1), "#ffffff");
-    EXPECT_EQ(ColorAt(6, -1), "#0000ff");
-    EXPECT_EQ(ColorAt(4, 1), "#0000ff");
 }
 
 TEST_F(RendererTest, TextStandsOnItsBaselineInsideItsOutline) {
