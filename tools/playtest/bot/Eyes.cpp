@@ -118,7 +118,9 @@ bool Eyes::IsInView(const Sight& sight, Vec2 position) const {
 void Eyes::SeeRoad(Sight& sight) const {
     for (const game::RoadPointData& point : _session.Get<game::RoadPointsListData>().RoadPointsDatasList)
         sight.RoadPoints.emplace_back(point.WorldPosition);
-    if (game::IsGapState(_session.Get<game::RoadStateData>().RoadStateType))
+    const game::RoadStateType state = _session.Get<game::RoadStateData>().RoadStateType;
+    sight.IsRoadFalling = game::IsFallingState(state) || game::IsAfterFallingState(state);
+    if (game::IsGapState(state))
         sight.GapPoint = game::RoadPointsListData::GAP_POINT_NUMBER;
     // A finger takes the nearest point, and the points lie half a screen apart.
     const engine::Camera& camera = _session.Get<game::MainCameraView>().Camera();

@@ -22,6 +22,7 @@ struct Sight {
     float Climb = 0; ///< Upwards.
     std::vector<engine::Vec2> RoadPoints;
     std::optional<int> GapPoint;
+    bool IsRoadFalling = false;
     float LastPointInReach = 0; ///< No finger on the screen can take a point beyond this x.
     std::vector<Mark> Marks;
 };

@@ -23,9 +23,10 @@ constexpr float LureShare = 0.4f;
 // Costs, in tablets.
 constexpr float StrokeCost = 0.25f;
 constexpr float HeightCost = 0.02f; ///< For the square of a point's distance from the middle of its range.
-constexpr float SlopeCost = 60;     ///< For the square of a slope's excess over an easy one.
+constexpr float SlopeCost = 100;    ///< For the square of a slope's excess over an easy one.
 constexpr float EasySlope = 0.35f;
-constexpr float GapCost = 25; ///< For the slope that leads down into a gap, or up out of it.
+constexpr float EasyFallingSlope = 0.15f; ///< A tumble on a falling road is the end.
+constexpr float GapCost = 25;             ///< For the slope that leads down into a gap, or up out of it.
 
 int SegmentAt(const Sight& sight, float x) {
     const auto next = std::ranges::upper_bound(sight.RoadPoints, x, {}, [](engine::Vec2 point) { return point.x; });
@@ -72,7 +73,7 @@ float RoadCost(const Sight& sight, const Stroke& stroke) {
     float cost = 0;
     for (int from = SegmentAt(sight, sight.Vehicle.x); from + 1 < std::ssize(points); ++from) {
         const float slope = (y(from + 1) - y(from)) / (points[from + 1].x - points[from].x);
-        const float excess = std::max(std::abs(slope) - EasySlope, 0.0f);
+        const float excess = std::max(std::abs(slope) - (sight.IsRoadFalling ? EasyFallingSlope : EasySlope), 0.0f);
         const float offCentre = y(from + 1) - (LowestHeight + HighestHeight) / 2;
         cost += SlopeCost * excess * excess + HeightCost * offCentre * offCentre;
         if (from + 1 == sight.GapPoint)
