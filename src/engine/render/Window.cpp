@@ -76,7 +76,7 @@ struct Window::Native {
 Window::Window(const WindowOptions& options)
     : _native(std::make_unique<Native>(options)),
       _device(std::make_unique<GlDevice>()),
-      _isOffscreen(options.Offscreen) {}
+      _isOffscreen(std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {}
 
 Window::~Window() = default;
 
@@ -113,6 +113,7 @@ Vec2 Window::ToFraction(Vec2 points) const {
 
 void Window::Present() {
     GlDevice& device = Device();
+    // Swapping does nothing offscreen, where unfinished frames would pile up in the driver.
     if (_isOffscreen)
         return device.Finish();
     SDL_GL_SwapWindow(_native->Handle.get());
