@@ -22,6 +22,8 @@ constexpr float LevelTolerance = 0.04f;
 constexpr float SmallestSide = 12;         ///< pixels
 constexpr float LargestEnlargedSide = 640; ///< screen units; only soft glows are blown up further
 constexpr int FramesToSettle = 5;
+constexpr float LargePixelCount = 128 * 128;
+constexpr int DraftLevelOffset = -3; ///< an eighth of the pixels
 constexpr float OutlineStepsPerPixel = 4;
 
 glm::ivec2 TextureSize(float pixelRatio, int maxTextureSize) {
@@ -43,7 +45,8 @@ Atlas::Atlas(const Font& font, float pixelRatio, int maxTextureSize)
 void Atlas::BeginFrame(bool exact) {
     std::erase_if(_waits, [this](const auto& wait) { return wait.second.Last < _frame; });
     _requests.clear();
-    _isExact = exact;
+    _backgroundRequests.clear();
+    _isExact = exact || _frame == 0; // Before the first frame nothing moves that could be held up.
     ++_frame;
 }
 
@@ -53,7 +56,14 @@ const AtlasImage* Atlas::FindSprite(const Sprite& sprite, SpriteFilter filter, V
         return Use(found->second);
     if (const AtlasImage* borrowed = _isExact ? nullptr : Borrow(key))
         return Use(*borrowed);
-    _requests.insert(key);
+    if (_isExact || !IsLarge(key)) {
+        _requests.insert(key);
+        return nullptr;
+    }
+    _backgroundRequests.insert(key);
+    if (const AtlasImage* standIn = FindNear(key, {1, -1, 2, 3, 4, 5, 6, -2, DraftLevelOffset}))
+        return Use(*standIn);
+    _requests.insert({key.Sprite, key.Character, key.Variant, key.Size + DraftLevelOffset});
     return nullptr;
 }
 
@@ -66,13 +76,25 @@ const AtlasImage* Atlas::FindGlyph(char32_t character, int emPixels, float outli
 }
 
 bool Atlas::Fill() {
-    if (_requests.empty())
-        return false;
-    const std::vector<Key> keys(_requests.begin(), _requests.end());
-    _requests.clear();
-    std::vector<Arrival> arrivals(keys.size());
-    RunOnAllCores(keys.size(), [&](std::size_t index) { arrivals[index] = Prepare(keys[index]); });
+    std::vector<Arrival> arrivals = PrepareAll(std::exchange(_requests, {}));
+    std::ranges::move(TakeFromBackground(), std::back_inserter(arrivals));
+    if (!arrivals.empty()) {
+        Admit(std::move(arrivals));
+        _backgroundRequests.clear();
+        return true;
+    }
+    if (!_background.valid() && !_backgroundRequests.empty())
+        _background = std::async(std::launch::async, &Atlas::PrepareAll, this, _backgroundRequests);
+    return false;
+}
 
+std::vector<Atlas::Arrival> Atlas::TakeFromBackground() {
+    const bool isReady =
+        _background.valid() && _background.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return isReady ? _background.get() : std::vector<Arrival>();
+}
+
+void Atlas::Admit(std::vector<Arrival> arrivals) {
     // The tallest go first, as the others can fill the rest of their shelves.
     std::ranges::stable_sort(arrivals, std::greater(), [](const Arrival& arrival) { return arrival.Pixels.Height; });
     const auto placeAll = [&] {
@@ -90,7 +112,6 @@ bool Atlas::Fill() {
         if (arrival.Position)
             _uploads.push_back({*arrival.Position, std::move(arrival.Pixels)});
     }
-    return true;
 }
 
 std::vector<AtlasUpload> Atlas::TakeUploads() {
@@ -127,12 +148,21 @@ const AtlasImage* Atlas::Borrow(const Key& key) {
     wait.Last = _frame;
     if (_frame - wait.First >= FramesToSettle)
         return nullptr;
-    for (const int offset : {1, -1, 2, 3, 4, 5, 6}) {
+    return FindNear(key, {1, -1, 2, 3, 4, 5, 6});
+}
+
+const AtlasImage* Atlas::FindNear(const Key& key, std::initializer_list<int> levelOffsets) const {
+    for (const int offset : levelOffsets) {
         const auto found = _images.find({key.Sprite, key.Character, key.Variant, key.Size + offset});
         if (found != _images.end())
             return &found->second;
     }
     return nullptr;
+}
+
+bool Atlas::IsLarge(const Key& key) const {
+    const Vec2 pixels = key.Sprite->Size() * ScaleOf(key.Size);
+    return pixels.x * pixels.y > LargePixelCount;
 }
 
 Raster Atlas::Rasterise(const Key& key) const {
@@ -149,6 +179,13 @@ Atlas::Arrival Atlas::Prepare(const Key& key) const {
     if (raster.IsEmpty())
         return {key, {.Bounds = {}, .Hull = {}, .ShelfTop = -1}, {}, {}};
     return {key, {raster.Bounds, TraceHull(raster)}, raster.Extruded(), {}};
+}
+
+std::vector<Atlas::Arrival> Atlas::PrepareAll(const std::set<Key>& keys) const {
+    const std::vector<Key> list(keys.begin(), keys.end());
+    std::vector<Arrival> arrivals(list.size());
+    RunOnAllCores(list.size(), [&](std::size_t index) { arrivals[index] = Prepare(list[index]); });
+    return arrivals;
 }
 
 bool Atlas::Place(Arrival& arrival) {

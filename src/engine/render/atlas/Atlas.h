@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -25,6 +26,7 @@ struct AtlasUpload {
 
 /// Keeps sprites and glyphs in one texture, each rasterised near the size at which it is shown. A lookup that finds
 /// nothing leaves a request; `Fill` meets the requests on all cores, and the frame is then recorded again.
+/// A large picture would hold up its frame, so it is made in the background while a coarse draft stands in for it.
 class Atlas final {
 public:
     /// `pixelRatio` is the window's pixels per screen unit.
@@ -35,7 +37,8 @@ public:
     /// A place in the texture that is plain white.
     Vec2 WhiteUv() const { return Vec2(1) / Vec2(_size); }
 
-    /// In a frame that is not `exact`, a picture whose size is still changing borrows a near size that is at hand.
+    /// In a frame that is not `exact`, a picture whose size is still changing borrows a near size that is at hand,
+    /// and a large one may be a draft.
     void BeginFrame(bool exact);
     /// `scale` is the pixels per SVG unit along each of the sprite's axes. Null when there is nothing to draw yet.
     const AtlasImage* FindSprite(const Sprite& sprite, SpriteFilter filter, Vec2 scale);
@@ -44,7 +47,7 @@ public:
     /// Rounds pixels per unit up to one of the steps at which pictures are rasterised.
     float RasterScale(float scale) const { return ScaleOf(LevelFor(scale)); }
 
-    /// Rasterises what was asked for. False when there was nothing.
+    /// Rasterises what was asked for and takes in what the background has made. False when there was nothing.
     bool Fill();
     std::vector<AtlasUpload> TakeUploads();
 
@@ -76,8 +79,13 @@ private:
     float UsefulScale(const Sprite& sprite, Vec2 scale) const;
     const AtlasImage* Use(const AtlasImage& image);
     const AtlasImage* Borrow(const Key& key);
+    const AtlasImage* FindNear(const Key& key, std::initializer_list<int> levelOffsets) const;
+    bool IsLarge(const Key& key) const;
     Raster Rasterise(const Key& key) const;
     Arrival Prepare(const Key& key) const;
+    std::vector<Arrival> PrepareAll(const std::set<Key>& keys) const;
+    std::vector<Arrival> TakeFromBackground();
+    void Admit(std::vector<Arrival> arrivals);
     bool Place(Arrival& arrival);
     void Clear();
 
@@ -88,10 +96,13 @@ private:
     std::map<Key, AtlasImage> _images;
     std::map<Key, Wait> _waits;
     std::set<Key> _requests;
+    std::set<Key> _backgroundRequests;
     std::vector<AtlasUpload> _uploads;
     std::int64_t _frame = 0;
     std::int64_t _clearedFrame = 0;
     bool _isExact = false;
+    /// Last, so that its work ends before anything else is destroyed.
+    std::future<std::vector<Arrival>> _background;
 };
 
 } // namespace engine
