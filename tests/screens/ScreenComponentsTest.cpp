@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/installers/components/ScreenComponents.h"
+#include "core/installers/components/GameComponents.h"
 #include "engine/base/Clock.h"
 #include "engine/binding/Property.h"
 #include "engine/render/Camera.h"

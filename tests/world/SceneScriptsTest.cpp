@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/installers/components/ScriptComponents.h"
+#include "core/installers/components/GameComponents.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/joints/HingeJoint.h"

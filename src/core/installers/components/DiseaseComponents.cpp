@@ -1,4 +1,4 @@
-#include "core/installers/components/DiseaseComponents.h"
+#include "core/installers/components/GameComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "world/diseases/DanglingLimb.h"

@@ -1,4 +1,4 @@
-#include "core/installers/components/EffectComponents.h"
+#include "core/installers/components/GameComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "vehicle/flasher/FlasherDestructible.h"

@@ -1,4 +1,4 @@
-#include "core/installers/components/ItemComponents.h"
+#include "core/installers/components/GameComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "world/items/ItemMedicineBoxView.h"

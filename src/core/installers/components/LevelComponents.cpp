@@ -1,4 +1,4 @@
-#include "core/installers/components/LevelComponents.h"
+#include "core/installers/components/GameComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "level/camera/BackgroundCameraView.h"

@@ -1,4 +1,4 @@
-#include "core/installers/components/ObstacleComponents.h"
+#include "core/installers/components/GameComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "world/obstacles/ObstacleEnemaView.h"

@@ -1,4 +1,4 @@
-#include "core/installers/components/RoadComponents.h"
+#include "core/installers/components/GameComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "road/RoadView.h"

@@ -1,4 +1,4 @@
-#include "core/installers/components/RunScreenComponents.h"
+#include "core/installers/components/GameComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "screens/hud/InGameUIContextController.h"

@@ -1,4 +1,4 @@
-#include "core/installers/components/ServiceComponents.h"
+#include "core/installers/components/GameComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "services/sound/HurtSound.h"

@@ -1,4 +1,4 @@
-#include "core/installers/components/WindowComponents.h"
+#include "core/installers/components/GameComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "screens/store/InappTypeObject.h"
