@@ -39,13 +39,15 @@ TEST_F(StageDrawTest, MedicineComesOnlyToTheSickAndNeverTwiceInARow) {
     EXPECT_EQ(std::ranges::count_if(Placed(data, 0.95f), isMedicine), 0);
     const auto placed = Placed(data, 0.2f);
     EXPECT_GT(std::ranges::count_if(placed, isMedicine), 100);
-    EXPECT_EQ(std::ranges::adjacent_find(placed, [&](Spawn a, Spawn b) { return isMedicine(a) && isMedicine(b); }), placed.end());
+    EXPECT_EQ(std::ranges::adjacent_find(placed, [&](Spawn a, Spawn b) { return isMedicine(a) && isMedicine(b); }),
+              placed.end());
     EXPECT_EQ(_log.ErrorCount(), 0);
 }
 
 TEST_F(StageDrawTest, BadChancesAreLogged) {
-    const GameComplexityData data{.RoadChancesList = {{RoadStateType::Gap, 0.5f}},
-                                  .ObstaclesFlyingChancesList = {{ObstacleType::Hammer, 1.2f}, {ObstacleType::Enema, 0.1f}}};
+    const GameComplexityData data{
+        .RoadChancesList = {{RoadStateType::Gap, 0.5f}},
+        .ObstaclesFlyingChancesList = {{ObstacleType::Hammer, 1.2f}, {ObstacleType::Enema, 0.1f}}};
     GameComplexityState stage(data, 0, _random, _log);
     EXPECT_EQ(stage.SpawnFlyingEntity(), Spawn::ObstacleHammer);
     EXPECT_EQ(stage.GetNextRoadType(), RoadStateType::Gap);

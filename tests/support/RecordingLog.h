@@ -11,8 +11,7 @@ struct RecordingLog {
     operator engine::Log&() { return Log; }
 
     auto Count(std::string_view part) const {
-        return std::ranges::count_if(
-            Lines, [part](const std::string& line) { return line.find(part) != line.npos; });
+        return std::ranges::count_if(Lines, [part](const std::string& line) { return line.find(part) != line.npos; });
     }
 
     std::vector<std::string> Lines;

@@ -8,7 +8,9 @@ namespace game {
 
 CameraFraming::CameraFraming(Contexts& contexts, const GameControllerSettings& settings,
                              const RoadPointsListData& roadPoints, const PlayerEntity& player)
-    : _roadPoints(roadPoints), _player(player), _screenSize(contexts.Game().Size().Value),
+    : _roadPoints(roadPoints),
+      _player(player),
+      _screenSize(contexts.Game().Size().Value),
       _cameraToPlayerPositionOffset(_screenSize.x / 2 * settings.CameraToPlayerHalfScreenOffsetFactor),
       _firstWorldPointLimitViewOffset(_screenSize.x * settings.FirstWorldPointLimitViewOffsetScreenFactor),
       _maxOffsetY(_screenSize.y * settings.MaxUpCameraOffsetScreenFactor) {}

@@ -24,11 +24,11 @@ void GameMissionController::OnPatientTabletDeactivate() {
     if (!_isJustStartLevel)
         return;
     const LevelData& level = _settings.LevelsDataList[_levelsData.LevelId];
-    _signalBus.Publish(SignalGameShowMission{
-        .MissionType = MissionType::Complete_Level,
-        .TabletsReward = level.LevelCompleteTabletsCount,
-        .PanaceaReward = level.LevelCompletePanaceaCount,
-        .IsShowMissionPanel = _tutorialData.CurrentStepType > TutorialStepType::FlasherActivation});
+    _signalBus.Publish(SignalGameShowMission{.MissionType = MissionType::Complete_Level,
+                                             .TabletsReward = level.LevelCompleteTabletsCount,
+                                             .PanaceaReward = level.LevelCompletePanaceaCount,
+                                             .IsShowMissionPanel =
+                                                 _tutorialData.CurrentStepType > TutorialStepType::FlasherActivation});
 }
 
 } // namespace game

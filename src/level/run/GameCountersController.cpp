@@ -26,8 +26,13 @@ GameCountersController::GameCountersController(engine::SignalBus& signalBus, con
                                                const MainCameraView& mainCameraView,
                                                const GameControllerSettings& settings, GameCountersData& counters,
                                                const engine::Clock& clock, engine::Log& log)
-    : _signalBus(signalBus), _coreStateData(coreStateData), _mainCameraView(mainCameraView), _settings(settings),
-      _counters(counters), _clock(clock), _log(log) {
+    : _signalBus(signalBus),
+      _coreStateData(coreStateData),
+      _mainCameraView(mainCameraView),
+      _settings(settings),
+      _counters(counters),
+      _clock(clock),
+      _log(log) {
     _log.Info("GameCountersController->()");
     _subscriptions.Add<SignalCorePreGameStart>(signalBus, [this] { OnPreGameStart(); });
     _subscriptions.Add<SignalGamePlayerAirChange>(signalBus, [this](const auto& change) { OnAirChange(change.IsAir); });
@@ -37,7 +42,8 @@ GameCountersController::GameCountersController(engine::SignalBus& signalBus, con
         if (hit.IsFirstImpact)
             _counters.IncreaseEradicatedDisease();
     });
-    _subscriptions.Add<SignalGameItemCollideUIHpDisplay>(signalBus, [this](const auto& item) { OnItemCollideTab(item.ItemType); });
+    _subscriptions.Add<SignalGameItemCollideUIHpDisplay>(signalBus,
+                                                         [this](const auto& item) { OnItemCollideTab(item.ItemType); });
     // A death ends the jump's bonuses, as a landing does.
     _subscriptions.Add<SignalCoreStartGameOverPrepare>(signalBus, [this] { OnAirChange(false); });
 }

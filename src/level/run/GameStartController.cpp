@@ -17,12 +17,18 @@ GameStartController::GameStartController(engine::SignalBus& signalBus, GameCompl
                                          AsyncProcessor& asyncProcessor, Contexts& contexts,
                                          const PlayerData& playerData, const CoreStateData& coreStateData,
                                          const PlayerLevelsData& levelsData, engine::Log& log)
-    : _signalBus(signalBus), _asyncProcessor(asyncProcessor), _contexts(contexts), _playerData(playerData),
-      _coreStateData(coreStateData), _levelsData(levelsData) {
+    : _signalBus(signalBus),
+      _asyncProcessor(asyncProcessor),
+      _contexts(contexts),
+      _playerData(playerData),
+      _coreStateData(coreStateData),
+      _levelsData(levelsData) {
     log.Info("GameStartController->()");
     _subscriptions.Add<SignalMenuClickPlay>(signalBus, [this](const auto& click) { OnClickPlay(click); });
-    _subscriptions.Add<SignalCoreGameOver>(signalBus, [&stage = complexityStateData.ComplexityState] { stage.reset(); });
-    _subscriptions.Add<SignalMenuVehicleItemChange>(signalBus, [this](const auto& pick) { _lastPickVehicle = pick.VehicleType; });
+    _subscriptions.Add<SignalCoreGameOver>(signalBus,
+                                           [&stage = complexityStateData.ComplexityState] { stage.reset(); });
+    _subscriptions.Add<SignalMenuVehicleItemChange>(signalBus,
+                                                    [this](const auto& pick) { _lastPickVehicle = pick.VehicleType; });
 }
 
 void GameStartController::OnClickPlay(const SignalMenuClickPlay& click) {

@@ -14,8 +14,14 @@ GameComplexityStateController::GameComplexityStateController(
     engine::SignalBus& signalBus, GameComplexityStateData& stateData, const CoreStateData& coreStateData,
     const GameControllerSettings& settings, const PlayerLevelsData& levelsData, const TutorialData& tutorialData,
     engine::Random& random, engine::Log& log)
-    : _signalBus(signalBus), _stateData(stateData), _coreStateData(coreStateData), _settings(settings),
-      _levelsData(levelsData), _tutorialData(tutorialData), _random(random), _log(log) {
+    : _signalBus(signalBus),
+      _stateData(stateData),
+      _coreStateData(coreStateData),
+      _settings(settings),
+      _levelsData(levelsData),
+      _tutorialData(tutorialData),
+      _random(random),
+      _log(log) {
     _log.Info("GameStateController->()");
     _subscriptions.Add<SignalCoreUpdateScore>(signalBus, [this](const auto& score) {
         if (score.IsIncreaseMoveScore || score.MoveScore == 0)
@@ -51,8 +57,9 @@ const GameComplexityData& GameComplexityStateController::GetStage(int index) con
 }
 
 const GameComplexityStateController::Stages& GameComplexityStateController::RunStages() const {
-    return _coreStateData.GameType == GameType::Level ? _settings.LevelsDataList[_levelsData.LevelId].ComplexityDatasList
-                                                      : _settings.EndlessComplexityDataList;
+    return _coreStateData.GameType == GameType::Level
+               ? _settings.LevelsDataList[_levelsData.LevelId].ComplexityDatasList
+               : _settings.EndlessComplexityDataList;
 }
 
 } // namespace game

@@ -6,7 +6,8 @@
 
 namespace game {
 
-ItemInappContextData::ItemInappContextData(engine::SignalBus& signalBus, engine::Log& log) : _signalBus(signalBus), _log(log) {
+ItemInappContextData::ItemInappContextData(engine::SignalBus& signalBus, engine::Log& log)
+    : _signalBus(signalBus), _log(log) {
     AddCommand("OnClickBuy", &ItemInappContextData::OnClickBuy);
 }
 

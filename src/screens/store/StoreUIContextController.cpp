@@ -25,14 +25,17 @@ void StoreUIContextController::Load(engine::Fields& fields) {
 }
 
 void StoreUIContextController::Construct(engine::Container& container) {
-    container.Inject(_context, _signalBus, _log, _coreStateData, _purchaserSettings, _inappsData, _gameSettings, _advertisement);
+    container.Inject(_context, _signalBus, _log, _coreStateData, _purchaserSettings, _inappsData, _gameSettings,
+                     _advertisement);
     _subscriptions.Add<SignalMenuClickStoreTablets>(*_signalBus, [this] { OpenTab(StoreStateType::Tablets); });
     _subscriptions.Add<SignalMenuClickStorePanaceas>(*_signalBus, [this] { OpenTab(StoreStateType::Panaceas); });
-    _subscriptions.Add<SignalMenuClickStore>(*_signalBus, [this] { SetActiveState(StoreStateType::Tablets, true, true); });
+    _subscriptions.Add<SignalMenuClickStore>(*_signalBus,
+                                             [this] { SetActiveState(StoreStateType::Tablets, true, true); });
     _subscriptions.Add<SignalCoreInappsInitialized>(*_signalBus, [this] { UpdatePrices(); });
     // The video that was just watched is no longer on offer.
     _subscriptions.Add<SignalCoreRewardedVideoFinished>(*_signalBus, [this] { UpdateVideoButton(); });
-    _pageChanged = _snapScrollView->ActionItemChanged.Listen([this](int page) { SetActiveState(static_cast<StoreStateType>(page), false, false); });
+    _pageChanged = _snapScrollView->ActionItemChanged.Listen(
+        [this](int page) { SetActiveState(static_cast<StoreStateType>(page), false, false); });
 }
 
 void StoreUIContextController::Awake() {

@@ -21,10 +21,12 @@ constexpr float BackgroundFadeDuration = 0.3f;
 } // namespace
 
 MainUIModaleContext::MainUIModaleContext(SettingsUIModaleContext& settings, PlayerProfileUIModaleContext& playerProfile,
-                        VehicleBuyUIModaleContext& vehicleBuy, FlasherBuyUIModaleContext& flasherBuy,
-                        FlashersGiftUIModaleContext& flashersGift, SuccessfulPurchaseUIModaleContext& successfulPurchase,
-                        AchievementsUIModaleContext& achievements, ResourceRewardUIModaleContext& resourceReward,
-                        engine::SignalBus& signalBus, engine::Tweens& tweens, engine::Log& log)
+                                         VehicleBuyUIModaleContext& vehicleBuy, FlasherBuyUIModaleContext& flasherBuy,
+                                         FlashersGiftUIModaleContext& flashersGift,
+                                         SuccessfulPurchaseUIModaleContext& successfulPurchase,
+                                         AchievementsUIModaleContext& achievements,
+                                         ResourceRewardUIModaleContext& resourceReward, engine::SignalBus& signalBus,
+                                         engine::Tweens& tweens, engine::Log& log)
     : _signalBus(signalBus), _tweens(tweens), _log(log) {
     Add("SettingsModaleContext", settings);
     Add("PlayerProfileModaleContext", playerProfile);

@@ -30,7 +30,8 @@ public:
 
     MainUIModaleContext(SettingsUIModaleContext& settings, PlayerProfileUIModaleContext& playerProfile,
                         VehicleBuyUIModaleContext& vehicleBuy, FlasherBuyUIModaleContext& flasherBuy,
-                        FlashersGiftUIModaleContext& flashersGift, SuccessfulPurchaseUIModaleContext& successfulPurchase,
+                        FlashersGiftUIModaleContext& flashersGift,
+                        SuccessfulPurchaseUIModaleContext& successfulPurchase,
                         AchievementsUIModaleContext& achievements, ResourceRewardUIModaleContext& resourceReward,
                         engine::SignalBus& signalBus, engine::Tweens& tweens, engine::Log& log);
 

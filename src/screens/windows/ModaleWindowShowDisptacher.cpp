@@ -29,14 +29,23 @@ void ModaleWindowShowDisptacher::Show(Record record) {
     _signalBus.Publish(SignalMenuShowModaleWindow<Record>{std::move(record)});
 }
 
-ModaleWindowShowDisptacher::ModaleWindowShowDisptacher(engine::SignalBus& signalBus, const PurchaserMobileControllerSettings& purchaserSettings,
-                               const SpritesContainerView& sprites, const GameControllerSettings& gameSettings,
-                               const PlayerData& playerData, const StringExtensions& texts,
-                               const LocalizationManager& localization, engine::Tweens& tweens, engine::Log& log)
-    : _signalBus(signalBus), _purchaserSettings(purchaserSettings), _sprites(sprites), _gameSettings(gameSettings),
-      _playerData(playerData), _texts(texts), _localization(localization), _tweens(tweens), _log(log) {
-    _subscriptions.Add<SignalCorePurchaseSuccessful>(signalBus, [this](const auto& signal) { OnPurchaseSuccessful(signal.InappType); });
-    _subscriptions.Add<SignalCoreGameOver>(signalBus, [this](const auto& signal) { OnGameOver(signal.CurrentTutorialStepType); });
+ModaleWindowShowDisptacher::ModaleWindowShowDisptacher(
+    engine::SignalBus& signalBus, const PurchaserMobileControllerSettings& purchaserSettings,
+    const SpritesContainerView& sprites, const GameControllerSettings& gameSettings, const PlayerData& playerData,
+    const StringExtensions& texts, const LocalizationManager& localization, engine::Tweens& tweens, engine::Log& log)
+    : _signalBus(signalBus),
+      _purchaserSettings(purchaserSettings),
+      _sprites(sprites),
+      _gameSettings(gameSettings),
+      _playerData(playerData),
+      _texts(texts),
+      _localization(localization),
+      _tweens(tweens),
+      _log(log) {
+    _subscriptions.Add<SignalCorePurchaseSuccessful>(
+        signalBus, [this](const auto& signal) { OnPurchaseSuccessful(signal.InappType); });
+    _subscriptions.Add<SignalCoreGameOver>(signalBus,
+                                           [this](const auto& signal) { OnGameOver(signal.CurrentTutorialStepType); });
     _subscriptions.Add<SignalMenuClickFlasherBuyMenu>(signalBus, [this] { Show(ShowModaleWindowFlasherBuyData{}); });
     _subscriptions.Add<SignalMenuClickSettings>(signalBus, [this] { Show(ShowModaleWindowSettingsData{}); });
     _subscriptions.Add<SignalMenuClickProfile>(signalBus, [this] { Show(ShowModaleWindowPlayerProfileData{}); });
@@ -48,7 +57,8 @@ ModaleWindowShowDisptacher::ModaleWindowShowDisptacher(engine::SignalBus& signal
         if (signal.IsSuccess && signal.RewardVideoType == RewardVideoType::StoreRewardedVideo)
             FireSignalResourceReward(ResourceType::Tablet, _gameSettings.RewardedVideoAwardTabletsCount);
     });
-    _subscriptions.Add<SignalCoreAchievementAward>(signalBus, [this](const auto& signal) { OnAchievementAward(*signal.Achievement); });
+    _subscriptions.Add<SignalCoreAchievementAward>(
+        signalBus, [this](const auto& signal) { OnAchievementAward(*signal.Achievement); });
 }
 
 void ModaleWindowShowDisptacher::OnPurchaseSuccessful(InappType inappType) {

@@ -30,7 +30,8 @@ void ModaleWindowView::SetActive(bool isActive) {
     _sequence.Replace(tweens.Sequence()).SetUnscaled();
     Transform().SetLocalScale(isActive ? ClosedScale : 1);
     group.SetAlpha(isActive ? OpeningAlpha : 1);
-    _sequence.Join(tweens.Scale(Transform(), isActive ? 1 : ClosedScale, ScaleDuration).SetEase(engine::Ease::InOutBack));
+    _sequence.Join(
+        tweens.Scale(Transform(), isActive ? 1 : ClosedScale, ScaleDuration).SetEase(engine::Ease::InOutBack));
     _sequence.Join(tweens.Fade(group, isActive ? 1 : 0, FadeDuration).SetEase(engine::Ease::Linear));
     if (!isActive)
         _sequence.OnComplete([this] { Object().SetActive(false); });

@@ -28,7 +28,9 @@ CarViewCorrectPhysicsController::CarViewCorrectPhysicsController(PlayerControlle
                                                                  CoreStateData& coreStateData,
                                                                  engine::Lifecycle& lifecycle, engine::Tweens& tweens,
                                                                  engine::Log& log)
-    : _carSettings(settings.CarSetting), _playerStateData(playerStateData), _coreStateData(coreStateData),
+    : _carSettings(settings.CarSetting),
+      _playerStateData(playerStateData),
+      _coreStateData(coreStateData),
       _tweens(tweens) {
     log.Info("CarViewPhysicsController->Construct");
     lifecycle.AddFixedTickable(*this);

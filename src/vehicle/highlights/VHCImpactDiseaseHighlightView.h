@@ -7,7 +7,9 @@ namespace game {
 /// A flash of colour, for a hit on a disease.
 class VHCImpactDiseaseHighlightView final : public VehicleHelperComponentView {
 public:
-    VehicleHelperComponentType ComponentType() const override { return VehicleHelperComponentType::ImpactDiseaseHighlight; }
+    VehicleHelperComponentType ComponentType() const override {
+        return VehicleHelperComponentType::ImpactDiseaseHighlight;
+    }
 
 private:
     static constexpr Step Steps[] = {{1, 0.3f}, {0, 0.5f}};

@@ -7,7 +7,9 @@ namespace game {
 /// A glow at the edges, for air time and spins.
 class VHCSpawnTabletsHighlightView final : public VehicleHelperComponentView {
 public:
-    VehicleHelperComponentType ComponentType() const override { return VehicleHelperComponentType::SpawnTabletsHighlight; }
+    VehicleHelperComponentType ComponentType() const override {
+        return VehicleHelperComponentType::SpawnTabletsHighlight;
+    }
 
 private:
     static constexpr Step Steps[] = {{1, 0.5f}, {0, 0.5f}};

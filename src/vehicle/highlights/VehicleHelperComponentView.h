@@ -11,7 +11,8 @@ class SpriteEffect;
 
 namespace game {
 
-/// A flash over the vehicle. Switching its object on plays the sprite effect there once, and then it switches itself off.
+/// A flash over the vehicle. Switching its object on plays the sprite effect there once, and then it switches itself
+/// off.
 class VehicleHelperComponentView : public View {
 public:
     virtual VehicleHelperComponentType ComponentType() const = 0;

@@ -18,11 +18,13 @@ void AchievementsUIModaleContextController::RefreshOn(engine::SignalBus& signalB
     });
 }
 
-AchievementsUIModaleContextController::AchievementsUIModaleContextController(AchievementsUIModaleContext& context, engine::SignalBus& signalBus, engine::Container& container,
-        AchievementsController& achievements, const CoreStateData& coreStateData, const StringExtensions& texts)
+AchievementsUIModaleContextController::AchievementsUIModaleContextController(
+    AchievementsUIModaleContext& context, engine::SignalBus& signalBus, engine::Container& container,
+    AchievementsController& achievements, const CoreStateData& coreStateData, const StringExtensions& texts)
     : _context(context), _container(container), _achievements(achievements), _coreStateData(coreStateData) {
     _subscriptions.Add<SignalMenuClickAchievements>(signalBus, [this] { Refresh(); });
-    _subscriptions.Add<SignalCoreChangeLanguage>(signalBus, [&context, &texts] { context.TextTitle.Set(texts.Localize("TK_ACHIEVEMENTS_NAME")); });
+    _subscriptions.Add<SignalCoreChangeLanguage>(
+        signalBus, [&context, &texts] { context.TextTitle.Set(texts.Localize("TK_ACHIEVEMENTS_NAME")); });
     RefreshOn<SignalCoreAchievementAward>(signalBus);
     RefreshOn<SignalCoreAchievementComplete>(signalBus);
     RefreshOn<SignalCoreAchievementUpdate>(signalBus);

@@ -17,8 +17,9 @@ struct CoreStateData;
 /// Rebuilds the achievements window when it opens, and when an achievement changes while it can be seen.
 class AchievementsUIModaleContextController final : public engine::Disposable {
 public:
-    AchievementsUIModaleContextController(AchievementsUIModaleContext& context, engine::SignalBus& signalBus, engine::Container& container,
-        AchievementsController& achievements, const CoreStateData& coreStateData, const StringExtensions& texts);
+    AchievementsUIModaleContextController(AchievementsUIModaleContext& context, engine::SignalBus& signalBus,
+                                          engine::Container& container, AchievementsController& achievements,
+                                          const CoreStateData& coreStateData, const StringExtensions& texts);
 
     void Dispose() override { _subscriptions.Clear(); }
 

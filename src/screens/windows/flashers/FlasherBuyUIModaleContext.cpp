@@ -15,7 +15,8 @@ constexpr engine::Swing PunchSwing{.Vibrato = 1, .Elasticity = 0};
 
 } // namespace
 
-FlasherBuyUIModaleContext::FlasherBuyUIModaleContext(engine::SignalBus& signalBus, engine::Tweens& tweens, engine::Log& log)
+FlasherBuyUIModaleContext::FlasherBuyUIModaleContext(engine::SignalBus& signalBus, engine::Tweens& tweens,
+                                                     engine::Log& log)
     : _signalBus(signalBus), _tweens(tweens), _log(log) {
     AddCommand("OnClickBuy", &FlasherBuyUIModaleContext::OnClickBuy);
     AddCommand("OnClickIncreaseFlashers", &FlasherBuyUIModaleContext::OnClickIncreaseFlashers);

@@ -11,12 +11,16 @@
 
 namespace game {
 
-FlasherBuyUIModaleContextController::FlasherBuyUIModaleContextController(FlasherBuyUIModaleContext& context, engine::SignalBus& signalBus,
-                                        const GameControllerSettings& gameSettings, const PlayerData& playerData, const StringExtensions& texts)
+FlasherBuyUIModaleContextController::FlasherBuyUIModaleContextController(FlasherBuyUIModaleContext& context,
+                                                                         engine::SignalBus& signalBus,
+                                                                         const GameControllerSettings& gameSettings,
+                                                                         const PlayerData& playerData,
+                                                                         const StringExtensions& texts)
     : _context(context), _signalBus(signalBus), _gameSettings(gameSettings), _playerData(playerData), _texts(texts) {
     _subscriptions.Add<SignalMenuShowModaleWindow<ShowModaleWindowFlasherBuyData>>(signalBus, [this] { OnShow(); });
     _subscriptions.Add<SignalMenuClickFlashersBuy>(signalBus, [this] { OnBuy(); });
-    _subscriptions.Add<SignalMenuClickChangeFlashers>(signalBus, [this](const auto& signal) { OnChangeFlashers(signal.IsIncrease); });
+    _subscriptions.Add<SignalMenuClickChangeFlashers>(
+        signalBus, [this](const auto& signal) { OnChangeFlashers(signal.IsIncrease); });
 }
 
 void FlasherBuyUIModaleContextController::OnShow() {
@@ -32,7 +36,8 @@ void FlasherBuyUIModaleContextController::OnBuy() {
         _context.IsEnoughResource.Set(false);
         return;
     }
-    _signalBus.Publish(SignalCoreFlasherBuy{.FlashersPackCount = _packsCount, .FlashersPacksAmount = Flashers(), .FlashersPacksPrice = Cost()});
+    _signalBus.Publish(SignalCoreFlasherBuy{
+        .FlashersPackCount = _packsCount, .FlashersPacksAmount = Flashers(), .FlashersPacksPrice = Cost()});
 }
 
 void FlasherBuyUIModaleContextController::OnChangeFlashers(bool isIncrease) {

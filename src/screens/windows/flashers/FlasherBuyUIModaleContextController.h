@@ -15,7 +15,8 @@ struct GameControllerSettings;
 class FlasherBuyUIModaleContextController final : public engine::Disposable {
 public:
     FlasherBuyUIModaleContextController(FlasherBuyUIModaleContext& context, engine::SignalBus& signalBus,
-                                        const GameControllerSettings& gameSettings, const PlayerData& playerData, const StringExtensions& texts);
+                                        const GameControllerSettings& gameSettings, const PlayerData& playerData,
+                                        const StringExtensions& texts);
 
     void Dispose() override { _subscriptions.Clear(); }
 

@@ -6,7 +6,9 @@
 
 namespace game {
 
-PlayerProfileUIModaleContextController::PlayerProfileUIModaleContextController(PlayerProfileUIModaleContext& context, engine::SignalBus& signalBus, const StringExtensions& texts) {
+PlayerProfileUIModaleContextController::PlayerProfileUIModaleContextController(PlayerProfileUIModaleContext& context,
+                                                                               engine::SignalBus& signalBus,
+                                                                               const StringExtensions& texts) {
     _subscriptions.Add<SignalMenuShowModaleWindow<ShowModaleWindowPlayerProfileData>>(
         signalBus, [&context, &texts] { context.TextTitle.Set(texts.Localize("TK_PLAYER_PROFILE_TITLE")); });
 }

@@ -11,7 +11,8 @@ class StringExtensions;
 /// Gives the profile window its title.
 class PlayerProfileUIModaleContextController final : public engine::Disposable {
 public:
-    PlayerProfileUIModaleContextController(PlayerProfileUIModaleContext& context, engine::SignalBus& signalBus, const StringExtensions& texts);
+    PlayerProfileUIModaleContextController(PlayerProfileUIModaleContext& context, engine::SignalBus& signalBus,
+                                           const StringExtensions& texts);
 
     void Dispose() override { _subscriptions.Clear(); }
 

@@ -5,7 +5,8 @@
 
 namespace game {
 
-FlashersGiftUIModaleContextController::FlashersGiftUIModaleContextController(FlashersGiftUIModaleContext& context, engine::SignalBus& signalBus) {
+FlashersGiftUIModaleContextController::FlashersGiftUIModaleContextController(FlashersGiftUIModaleContext& context,
+                                                                             engine::SignalBus& signalBus) {
     using Request = SignalMenuShowModaleWindow<ShowModaleWindowFlashersGiftData>;
     _subscriptions.Add<Request>(signalBus, [&context](const Request& request) {
         context.TextTitle.Set(request.Data.TextTitle);

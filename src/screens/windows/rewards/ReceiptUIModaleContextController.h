@@ -15,7 +15,8 @@ public:
     void Dispose() override { _subscriptions.Clear(); }
 
 protected:
-    ReceiptUIModaleContextController(ReceiptUIModaleContext& context, engine::SignalBus& signalBus, const char* countPrefix) {
+    ReceiptUIModaleContextController(ReceiptUIModaleContext& context, engine::SignalBus& signalBus,
+                                     const char* countPrefix) {
         _subscriptions.Add<SignalMenuShowModaleWindow<Record>>(signalBus, [&context, countPrefix](const auto& signal) {
             context.TextTitle.Set(signal.Data.TextTitle);
             context.TextDesc.Set(signal.Data.TextDescription);

@@ -6,7 +6,8 @@
 namespace game {
 
 /// Fills the reward window.
-class ResourceRewardUIModaleContextController final : public ReceiptUIModaleContextController<ShowModaleWindowResourceRewardData> {
+class ResourceRewardUIModaleContextController final
+    : public ReceiptUIModaleContextController<ShowModaleWindowResourceRewardData> {
 public:
     ResourceRewardUIModaleContextController(ResourceRewardUIModaleContext& context, engine::SignalBus& signalBus)
         : ReceiptUIModaleContextController(context, signalBus, "") {}

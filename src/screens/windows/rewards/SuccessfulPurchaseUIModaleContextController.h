@@ -6,9 +6,11 @@
 namespace game {
 
 /// Fills the purchase confirmation.
-class SuccessfulPurchaseUIModaleContextController final : public ReceiptUIModaleContextController<ShowModaleWindowSuccessfulPurchaseData> {
+class SuccessfulPurchaseUIModaleContextController final
+    : public ReceiptUIModaleContextController<ShowModaleWindowSuccessfulPurchaseData> {
 public:
-    SuccessfulPurchaseUIModaleContextController(SuccessfulPurchaseUIModaleContext& context, engine::SignalBus& signalBus)
+    SuccessfulPurchaseUIModaleContextController(SuccessfulPurchaseUIModaleContext& context,
+                                                engine::SignalBus& signalBus)
         : ReceiptUIModaleContextController(context, signalBus, "+") {}
 };
 

@@ -9,7 +9,8 @@
 
 namespace game {
 
-SettingsUIModaleContext::SettingsUIModaleContext(engine::SignalBus& signalBus, engine::Preferences& preferences, const engine::Device& device, engine::Log& log)
+SettingsUIModaleContext::SettingsUIModaleContext(engine::SignalBus& signalBus, engine::Preferences& preferences,
+                                                 const engine::Device& device, engine::Log& log)
     : _signalBus(signalBus), _preferences(preferences), _log(log) {
     IsAndroidPlatform.Set(device.IsAndroid);
     AddCommand("OnClickConnectServices", &SettingsUIModaleContext::OnClickConnectServices);

@@ -15,7 +15,8 @@ namespace game {
 /// The volumes, the language, the account, the community pages, and the button that erases the progress.
 class SettingsUIModaleContext final : public ModaleUIContext {
 public:
-    SettingsUIModaleContext(engine::SignalBus& signalBus, engine::Preferences& preferences, const engine::Device& device, engine::Log& log);
+    SettingsUIModaleContext(engine::SignalBus& signalBus, engine::Preferences& preferences,
+                            const engine::Device& device, engine::Log& log);
 
     ModaleUIContextType ContextType() const override { return ModaleUIContextType::Settings; }
 

@@ -12,16 +12,24 @@
 
 namespace game {
 
-SettingsUIModaleContextController::SettingsUIModaleContextController(SettingsUIModaleContext& context, engine::SignalBus& signalBus, const CoreStateData& coreStateData,
-        const PrefsManager& prefsManager, const StringExtensions& texts, const ServicesSettings& servicesSettings, platform::UrlOpener& urlOpener)
-    : _context(context), _signalBus(signalBus), _coreStateData(coreStateData), _texts(texts),
-      _sfxVolume(prefsManager.GetSFXVolume()), _musicVolume(prefsManager.GetMusicVolume()) {
+SettingsUIModaleContextController::SettingsUIModaleContextController(
+    SettingsUIModaleContext& context, engine::SignalBus& signalBus, const CoreStateData& coreStateData,
+    const PrefsManager& prefsManager, const StringExtensions& texts, const ServicesSettings& servicesSettings,
+    platform::UrlOpener& urlOpener)
+    : _context(context),
+      _signalBus(signalBus),
+      _coreStateData(coreStateData),
+      _texts(texts),
+      _sfxVolume(prefsManager.GetSFXVolume()),
+      _musicVolume(prefsManager.GetMusicVolume()) {
     _subscriptions.Add<SignalMenuShowModaleWindow<ShowModaleWindowSettingsData>>(signalBus, [this] { UpdateTitle(); });
-    _subscriptions.Add<SignalMenuClickOpenSocialNetworkGroup>(signalBus, [&urlOpener, &servicesSettings](const auto& signal) {
-        const bool isVk = signal.NetworkType == SocialNetworkType::VK;
-        urlOpener.Open(isVk ? servicesSettings.VKGroupUrl : servicesSettings.FacebookGroupUrl);
-    });
-    _subscriptions.Add<SignalCoreChangeLanguage>(signalBus, [this](const auto& signal) { OnChangeLanguage(signal.LanguageManager->CurrentLanguage()); });
+    _subscriptions.Add<SignalMenuClickOpenSocialNetworkGroup>(
+        signalBus, [&urlOpener, &servicesSettings](const auto& signal) {
+            const bool isVk = signal.NetworkType == SocialNetworkType::VK;
+            urlOpener.Open(isVk ? servicesSettings.VKGroupUrl : servicesSettings.FacebookGroupUrl);
+        });
+    _subscriptions.Add<SignalCoreChangeLanguage>(
+        signalBus, [this](const auto& signal) { OnChangeLanguage(signal.LanguageManager->CurrentLanguage()); });
     context.TextVersion.Set(coreStateData.TextGameVersion);
     context.ValueSliderSFX.Set(_sfxVolume);
     context.ValueSliderMusic.Set(_musicVolume);

@@ -20,8 +20,10 @@ struct ServicesSettings;
 /// Fills the settings window, opens the community pages, and announces the sliders' moves, once a frame at most.
 class SettingsUIModaleContextController final : public engine::Tickable, public engine::Disposable {
 public:
-    SettingsUIModaleContextController(SettingsUIModaleContext& context, engine::SignalBus& signalBus, const CoreStateData& coreStateData,
-        const PrefsManager& prefsManager, const StringExtensions& texts, const ServicesSettings& servicesSettings, platform::UrlOpener& urlOpener);
+    SettingsUIModaleContextController(SettingsUIModaleContext& context, engine::SignalBus& signalBus,
+                                      const CoreStateData& coreStateData, const PrefsManager& prefsManager,
+                                      const StringExtensions& texts, const ServicesSettings& servicesSettings,
+                                      platform::UrlOpener& urlOpener);
 
     void Tick() override;
     void Dispose() override { _subscriptions.Clear(); }

@@ -7,7 +7,8 @@
 
 namespace game {
 
-VehicleBuyUIModaleContext::VehicleBuyUIModaleContext(engine::SignalBus& signalBus, engine::Log& log) : _signalBus(signalBus), _log(log) {
+VehicleBuyUIModaleContext::VehicleBuyUIModaleContext(engine::SignalBus& signalBus, engine::Log& log)
+    : _signalBus(signalBus), _log(log) {
     AddCommand("OnClickBuy", &VehicleBuyUIModaleContext::OnClickBuy);
     AddCommand("OnClickGoStoreTablets", &VehicleBuyUIModaleContext::OnClickGoStoreTablets);
     AddCommand("OnClickGoStorePanaceas", &VehicleBuyUIModaleContext::OnClickGoStorePanaceas);

@@ -9,9 +9,12 @@
 
 namespace game {
 
-VehicleBuyUIModaleContextController::VehicleBuyUIModaleContextController(VehicleBuyUIModaleContext& context, engine::SignalBus& signalBus, const MainUIModaleContext& windows)
+VehicleBuyUIModaleContextController::VehicleBuyUIModaleContextController(VehicleBuyUIModaleContext& context,
+                                                                         engine::SignalBus& signalBus,
+                                                                         const MainUIModaleContext& windows)
     : _context(context), _windows(windows) {
-    _subscriptions.Add<SignalMenuShowModaleWindow<ShowModaleWindowVehicleBuyData>>(signalBus, [this](const auto& signal) { OnShow(signal.Data); });
+    _subscriptions.Add<SignalMenuShowModaleWindow<ShowModaleWindowVehicleBuyData>>(
+        signalBus, [this](const auto& signal) { OnShow(signal.Data); });
     _subscriptions.Add<SignalCoreVehicleBuyFail>(signalBus, [this](const auto& signal) { OnBuyFail(signal); });
 }
 

@@ -13,7 +13,8 @@ struct SignalCoreVehicleBuyFail;
 /// Fills the vehicle window, and shows in it what a refused purchase lacks.
 class VehicleBuyUIModaleContextController final : public engine::Disposable {
 public:
-    VehicleBuyUIModaleContextController(VehicleBuyUIModaleContext& context, engine::SignalBus& signalBus, const MainUIModaleContext& windows);
+    VehicleBuyUIModaleContextController(VehicleBuyUIModaleContext& context, engine::SignalBus& signalBus,
+                                        const MainUIModaleContext& windows);
 
     void Dispose() override { _subscriptions.Clear(); }
 
