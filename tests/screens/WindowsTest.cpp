@@ -8,6 +8,7 @@
 #include "core/signals/SettingsSignals.h"
 #include "core/state/CoreStateData.h"
 #include "level/GameControllerSettings.h"
+#include "screens/header/HeaderUIContext.h"
 #include "screens/store/StoreUIContext.h"
 #include "screens/windows/achievements/AchievementsUIModaleContext.h"
 #include "screens/windows/flashers/FlasherBuyUIModaleContext.h"
@@ -162,8 +163,11 @@ TEST_F(WindowsTest, SettingsActAtOnce) {
 
 TEST_F(WindowsTest, TheGameRunsOnAfterTheProgressIsErased) {
     _game.Player().CreditTablets(300);
+    auto& header = _game.Get<HeaderUIContext>();
+    header.SetTabletsCount(300, false);
     Open<SignalMenuClickSettings>();
     ASSERT_TRUE(Press("OnClickClearPrefs"));
+    EXPECT_EQ(header.TextTabletsCount.Get(), "0");
     EXPECT_TRUE(_game.Run(
         "until 0 tablets == 0\nback\nwait 0.6\nclick OnClickStartEndlessGame\nuntil 3 state == Play\nwait 1"));
 }

@@ -4,6 +4,7 @@
 #include "core/signals/ContactSignals.h"
 #include "core/signals/EconomySignals.h"
 #include "core/signals/MenuSignals.h"
+#include "core/signals/ModaleWindowSignals.h"
 #include "core/signals/PlayServicesSignals.h"
 #include "core/signals/SettingsSignals.h"
 #include "core/state/CoreStateData.h"
@@ -94,6 +95,9 @@ void HeaderUIContextController::SubscribeToMenus(engine::SignalBus& bus) {
     _subscriptions.Add<SignalMenuStateChange>(
         bus, [this](const auto& change) { OnScreenChange(change.CurrentContextType); });
     _subscriptions.Add<SignalMenuPatientTabletDeactivate>(bus, [this] { OnPatientTabletDeactivate(); });
+    // The settings window may have erased the best score.
+    _subscriptions.Add<SignalMenuSetActiveModaleWindow>(bus,
+                                                        [this] { _context->SetBestScore(_playerData->BestScore()); });
     _subscriptions.Add<SignalCoreChangeLanguage>(bus, [this] { FillMissionPanel(); });
     _subscriptions.Add<SignalMenuUpdateMainMenuNotifications>(bus, [this](const auto& update) {
         _context->IsShowLabelAwardAchievement.Set(

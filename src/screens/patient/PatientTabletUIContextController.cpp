@@ -2,6 +2,7 @@
 
 #include "core/signals/MenuSignals.h"
 #include "core/signals/RunSignals.h"
+#include "core/signals/SettingsSignals.h"
 #include "core/state/CoreStateData.h"
 #include "core/utils/AsyncProcessor.h"
 #include "core/utils/StringExtensions.h"
@@ -62,6 +63,11 @@ void PatientTabletUIContextController::Construct(engine::Container& container) {
     _subscriptions.Add<SignalCoreReanimationFinish>(*_signalBus, [this] {
         if (_coreStateData->GameType == GameType::Level)
             ShowResult(false);
+    });
+    // The settings can be opened over the opening card.
+    _subscriptions.Add<SignalCoreChangeLanguage>(*_signalBus, [this] {
+        if (_isPanelActive && !_context->IsShowComplete.Get())
+            UpdateDisease();
     });
 }
 

@@ -12,11 +12,13 @@ struct Device;
 
 namespace game {
 
+class PlayerData;
+
 /// The volumes, the language, the account, the community pages, and the button that erases the progress.
 class SettingsUIModaleContext final : public ModaleUIContext {
 public:
     SettingsUIModaleContext(engine::SignalBus& signalBus, engine::Preferences& preferences,
-                            const engine::Device& device, engine::Log& log);
+                            const PlayerData& playerData, const engine::Device& device, engine::Log& log);
 
     ModaleUIContextType ContextType() const override { return ModaleUIContextType::Settings; }
 
@@ -24,7 +26,8 @@ public:
     void OnClickChangeLanguage(LanguageCodeType languageCode);
     void OnClickVK();
     void OnClickFacebook();
-    /// Deletes every stored preference. What the game holds in memory lasts until it is started again.
+    /// Deletes every stored preference and announces the balances that result.
+    /// What the game holds in memory lasts until it is started again.
     void OnClickClearPrefs();
 
     engine::TextProperty TextVersion{*this, "TextVersion"};
@@ -41,6 +44,7 @@ public:
 private:
     engine::SignalBus& _signalBus;
     engine::Preferences& _preferences;
+    const PlayerData& _playerData;
     engine::Log& _log;
 };
 
