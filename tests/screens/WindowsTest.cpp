@@ -40,6 +40,18 @@ protected:
     ServicesGame _game;
 };
 
+TEST(SettingsWindowTest, DraggedVolumesAreStillSoAfterARestart) {
+    const engine::TemporaryDirectory directory;
+    const std::string script = "wait 1\nclick OnClickSettings\nwait 1\n"
+                               "swipe 0.67 0.255 0.47 0.255 0.3\nswipe 0.67 0.36 0.55 0.36 0.3";
+    ASSERT_TRUE(TestGame({.DataDirectory = directory.Path()}).Run(script));
+
+    TestGame restarted({.DataDirectory = directory.Path()});
+    const auto& settings = restarted.Get<SettingsUIModaleContext>();
+    EXPECT_NEAR(settings.ValueSliderSFX.Get(), 0.1, 0.1);
+    EXPECT_NEAR(settings.ValueSliderMusic.Get(), 0.35, 0.1);
+}
+
 TEST_F(WindowsTest, WindowsStackAndBackClosesOnlyTheTopOne) {
     const auto& layerChanges = _game.Record<SignalMenuSetActiveModaleWindow>();
     Open<SignalMenuClickStore>();
