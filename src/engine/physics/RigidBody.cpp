@@ -90,7 +90,6 @@ void RigidBody::Stop() {
     _velocity = _force = Vec2(0);
     _angularVelocity = _torque = 0;
     _moveTarget.reset();
-    _turnTarget.reset();
     if (_native) {
         _native->SetLinearVelocity(b2Vec2_zero);
         _native->SetAngularVelocity(0);
@@ -173,22 +172,20 @@ void RigidBody::UpdateMass() {
 void RigidBody::BeforeSolver() {
     constexpr float stepsPerSecond = 1 / Clock::FixedDeltaTime;
     const Vec2 velocity = _moveTarget ? (*_moveTarget - Position()) * stepsPerSecond : _velocity;
-    const float spin = _turnTarget ? DeltaAngle(Rotation(), *_turnTarget) * stepsPerSecond : _angularVelocity;
     _native->SetLinearVelocity(ToNative(velocity));
-    _native->SetAngularVelocity(spin * DegreesToRadians);
+    _native->SetAngularVelocity(_angularVelocity * DegreesToRadians);
     _native->SetGravityScale(_moveTarget ? 0 : _gravityScale);
     _native->SetLinearDamping(_moveTarget ? 0 : _linearDrag);
-    _native->SetAngularDamping(_turnTarget ? 0 : _angularDrag);
+    _native->SetAngularDamping(_angularDrag);
     _native->ApplyForceToCenter(ToNative(std::exchange(_force, Vec2(0))), true);
     _native->ApplyTorque(std::exchange(_torque, 0), true);
-    _drivesTransform = _type == BodyType::Dynamic || velocity != Vec2(0) || spin != 0;
+    _drivesTransform = _type == BodyType::Dynamic || velocity != Vec2(0) || _angularVelocity != 0;
 }
 
 void RigidBody::AfterSolver() {
     if (!std::exchange(_moveTarget, std::nullopt))
         _velocity = FromNative(_native->GetLinearVelocity());
-    if (!std::exchange(_turnTarget, std::nullopt))
-        _angularVelocity = _native->GetAngularVelocity() * RadiansToDegrees;
+    _angularVelocity = _native->GetAngularVelocity() * RadiansToDegrees;
 }
 
 void RigidBody::Show(float secondsAhead) {

@@ -48,7 +48,6 @@ public:
     void SetRotation(float degrees);
     /// Travels there during the next step, pushing aside what is in the way. Its velocity is afterwards as before.
     void MovePosition(Vec2 position) { _moveTarget = position; }
-    void MoveRotation(float degrees) { _turnTarget = degrees; }
     /// Where it is to travel in the next step, or else where it is: the base for a move along one axis.
     Vec2 MoveTarget() { return _moveTarget ? *_moveTarget : Position(); }
 
@@ -104,7 +103,6 @@ private:
     Vec2 _force{0};
     float _torque = 0;
     std::optional<Vec2> _moveTarget;
-    std::optional<float> _turnTarget;
     LayerMask _touchedLayers;
 
     b2Body* _native = nullptr; ///< Only while it is in the world.

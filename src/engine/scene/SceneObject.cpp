@@ -36,13 +36,6 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     RefreshActivity();
 }
 
-void SceneObject::SetSiblingIndex(int index) {
-    auto& siblings = _parent->_children;
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
-    AnnounceReparenting();
-}
-
 void SceneObject::AnnounceReparenting() const {
     for (Component* component : GetComponentsInChildren<Component>())
         component->OnReparented();

@@ -38,7 +38,6 @@ public:
     const std::vector<SceneObject*>& Children() const { return _children; }
     /// Makes it the last child of `parent`, or with null a top object.
     void SetParent(SceneObject* parent, bool keepWorldPose = true);
-    void SetSiblingIndex(int index);
     /// Follows a path such as "Body/Wheel", "../Door" or "."; one that begins with "/" starts at the top of the scene.
     SceneObject* Find(std::string_view path);
 

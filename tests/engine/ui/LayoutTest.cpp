@@ -46,7 +46,7 @@ TEST_F(Layout, NestedGroupsFollowTheirChildrenAsTheyComeGoAndChangePlaces) {
     EXPECT_EQ(BoxOf(*column.Find("Row/Rest")), (Box{30, -30, 140, 20}));
 
     column.Find("Row/Icon")->SetActive(false);
-    column.Find("Row")->SetSiblingIndex(0);
+    column.Find("Title")->SetParent(&column, false);
     RunFrames(1);
     EXPECT_EQ(BoxOf(*column.Find("Row/Rest")), (Box{0, 30, 200, 20}));
 
