@@ -62,6 +62,7 @@ struct Engine::Systems {
     Installer Install;
     std::string SceneName;
     bool IsSceneRequested = false;
+    std::function<void()> BetweenScenes;
 };
 
 Engine::Engine(EngineOptions options) : _systems(new Systems{*this, std::move(options)}) {
@@ -85,8 +86,9 @@ void Engine::Start(const std::string& sceneName, Installer installer) {
     LoadScene();
 }
 
-void Engine::RequestScene(std::string sceneName) {
+void Engine::RequestScene(std::string sceneName, std::function<void()> betweenScenes) {
     _systems->SceneName = std::move(sceneName);
+    _systems->BetweenScenes = std::move(betweenScenes);
     _systems->IsSceneRequested = true;
 }
 
@@ -120,6 +122,8 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {
     Scene().FreeDestroyed();
     if (std::exchange(_systems->IsSceneRequested, false)) {
         UnloadScene();
+        if (const auto betweenScenes = std::exchange(_systems->BetweenScenes, {}))
+            betweenScenes();
         LoadScene();
     }
 }

@@ -173,15 +173,23 @@ TEST_F(WindowsTest, SettingsActAtOnce) {
     EXPECT_EQ(_game.OpenedUrls(), std::vector{_game.Get<ServicesSettings>().VKGroupUrl});
 }
 
-TEST_F(WindowsTest, TheGameRunsOnAfterTheProgressIsErased) {
+TEST_F(WindowsTest, TheFirstTapOnlyArmsTheEraseButtonAndAnythingElseDisarmsIt) {
     _game.Player().CreditTablets(300);
-    auto& header = _game.Get<HeaderUIContext>();
-    header.SetTabletsCount(300, false);
+    const auto& settings = _game.Get<SettingsUIModaleContext>();
+    Open<SignalMenuClickSettings>();
+    for (const char* elsewhere : {"wait 4.5", "tap 0.5 0.69", "click OnClickChangeLanguage:en", "back"}) {
+        if (!Shows("Settings"))
+            Open<SignalMenuClickSettings>();
+        ASSERT_TRUE(Press("OnClickClearPrefs"));
+        EXPECT_TRUE(settings.IsEraseArmed.Get()) << elsewhere;
+        ASSERT_TRUE(_game.Run(elsewhere)) << elsewhere;
+        EXPECT_FALSE(settings.IsEraseArmed.Get()) << elsewhere;
+        EXPECT_EQ(_game.Player().TabletsCount(), 300) << elsewhere;
+    }
     Open<SignalMenuClickSettings>();
     ASSERT_TRUE(Press("OnClickClearPrefs"));
-    EXPECT_EQ(header.TextTabletsCount.Get(), "0");
-    EXPECT_TRUE(_game.Run(
-        "until 0 tablets == 0\nback\nwait 0.6\nclick OnClickStartEndlessGame\nuntil 3 state == Play\nwait 1"));
+    ASSERT_TRUE(_game.Run("click OnClickClearPrefs\nwait 0.1"));
+    EXPECT_TRUE(_game.Run("until 0 tablets == 0\nuntil 0 window == \"\"\nuntil 0 tutorial != Complete"));
 }
 
 TEST_F(WindowsTest, TheStoresTabsFollowItsPagesAndItsVideoPaysOnce) {
