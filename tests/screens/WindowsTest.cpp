@@ -12,11 +12,13 @@
 #include "screens/store/StoreUIContext.h"
 #include "screens/windows/achievements/AchievementsUIModaleContext.h"
 #include "screens/windows/flashers/FlasherBuyUIModaleContext.h"
+#include "screens/windows/rewards/ResourceRewardUIModaleContext.h"
 #include "screens/windows/rewards/SuccessfulPurchaseUIModaleContext.h"
 #include "screens/windows/settings/SettingsUIModaleContext.h"
 #include "screens/windows/vehicle/VehicleBuyUIModaleContext.h"
 #include "services/ServicesGame.h"
 #include "services/ServicesSettings.h"
+#include "services/achievements/AchievementData.h"
 
 namespace game {
 namespace {
@@ -140,6 +142,27 @@ TEST_F(WindowsTest, ARefusedVehicleLeadsToTheStoreAndIsBoughtWithThePack) {
     EXPECT_EQ(_game.Player().CurrentVehicleType(), vehicle.VehicleType);
     Open(click);
     EXPECT_FALSE(_game.Click("OnClickBuy"));
+}
+
+TEST_F(WindowsTest, AnAchievementRewardShowsEachCurrencyThatItPays) {
+    struct Case {
+        int Tablets, Panaceas;
+        const char* Count;
+        const char* SecondCount;
+    };
+    const auto& window = _game.Get<ResourceRewardUIModaleContext>();
+    for (const Case& reward : {Case{250, 0, "250", ""}, Case{0, 3, "3", ""}, Case{250, 1, "250", "1"}}) {
+        const AchievementData achievement{.tabletsReward = reward.Tablets, .panaceaReward = reward.Panaceas};
+        _game.Publish(SignalCoreAchievementAward{&achievement});
+        _game.Wait(0.6f);
+        ASSERT_TRUE(Shows("ResourceReward")) << reward.Count;
+        EXPECT_EQ(window.TextResourceCount.Get(), reward.Count);
+        EXPECT_EQ(window.IsSecondResource.Get(), *reward.SecondCount != 0) << reward.Count;
+        if (window.IsSecondResource.Get()) {
+            EXPECT_EQ(window.TextSecondResourceCount.Get(), reward.SecondCount);
+        }
+        ASSERT_TRUE(Press("OnClickOk"));
+    }
 }
 
 TEST_F(WindowsTest, AClaimStacksItsRewardOverTheRefreshedAchievements) {
