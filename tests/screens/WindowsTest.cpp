@@ -7,6 +7,10 @@
 #include "core/signals/ServiceSignals.h"
 #include "core/signals/SettingsSignals.h"
 #include "core/state/CoreStateData.h"
+#include "engine/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "level/GameControllerSettings.h"
 #include "screens/header/HeaderUIContext.h"
 #include "screens/store/StoreUIContext.h"
@@ -171,6 +175,14 @@ TEST_F(WindowsTest, SettingsActAtOnce) {
     EXPECT_EQ(_game.Get<SettingsUIModaleContext>().TextTitle.Get(), "Настройки");
     ASSERT_TRUE(Press("OnClickVK"));
     EXPECT_EQ(_game.OpenedUrls(), std::vector{_game.Get<ServicesSettings>().VKGroupUrl});
+}
+
+TEST_F(WindowsTest, TheProfilesVehicleDrivesInOverThePause) {
+    ASSERT_TRUE(_game.Run(
+        "click OnClickStartEndlessGame\nuntil 3 state == Play\nwait 1\nback\nuntil 1 screen == PauseContext\nwait 0.5\n"
+        "click OnClickProfile\nwait 2.5"));
+    engine::SceneObject& car = *_game.Engine().Scene().Root().Find("UICamera/Canvas/Windows/Profile/Body/Street/Car");
+    EXPECT_NEAR(engine::RectTransform::Of(car).AnchoredPosition().x, 0, 1);
 }
 
 TEST_F(WindowsTest, TheGameRunsOnAfterTheProgressIsErased) {
