@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UserInterface.h"
 #include "engine/ui/layout/RectTransform.h"
 #include "level/GameControllerSettings.h"
 #include "screens/header/HeaderUIContext.h"
@@ -36,6 +37,19 @@ protected:
 
     /// Taps a button and lets the animations end.
     testing::AssertionResult Press(const std::string& button) { return _game.Run("click " + button + "\nwait 0.6"); }
+    /// Taps a button twice, as quickly as a double click, and lets the animations end.
+    testing::AssertionResult DoubleTap(const std::string& button) {
+        const std::vector buttons = _game.Engine().UI().ReachableButtons();
+        const auto found = std::ranges::find(buttons, button, &engine::ReachableButton::Command);
+        if (found == buttons.end())
+            return testing::AssertionFailure() << button << " cannot be reached";
+        const engine::Vec2 place = _game.ToPlace(found->Position);
+        _game.Tap(place);
+        _game.Wait(0.15f);
+        _game.Tap(place);
+        _game.Wait(0.6f);
+        return testing::AssertionSuccess();
+    }
     testing::AssertionResult Shows(const std::string& window) { return _game.Run("until 0 window == " + window); }
     bool IsAnyOpen() { return _game.Get<CoreStateData>().IsShowModaleWindow; }
 
@@ -71,6 +85,30 @@ TEST_F(WindowsTest, WindowsStackAndBackClosesOnlyTheTopOne) {
     EXPECT_FALSE(IsAnyOpen());
     ASSERT_EQ(layerChanges.size(), 2u);
     EXPECT_FALSE(layerChanges.back().IsActive);
+}
+
+TEST_F(WindowsTest, TheSecondTapOfADoubleTapLeavesTheNewWindowOpen) {
+    for (const auto& [button, window] : {std::pair{"OnClickSettings", "Settings"},
+                                         {"OnClickProfile", "PlayerProfile"},
+                                         {"OnClickFlasherBuy", "FlasherBuy"},
+                                         {"OnClickAchievements", "Achievements"}}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(DoubleTap(button));
+        EXPECT_TRUE(Shows(window));
+        ASSERT_TRUE(_game.Run("back\nwait 0.6"));
+    }
+
+    _game.Publish(
+        SignalCoreAchievement{.AchievementEventType = AchievementEventType::PATHOGENS_KILLER, .Count = 100'000});
+    Open<SignalMenuClickAchievements>();
+    ASSERT_TRUE(DoubleTap("OnClickAchievement"));
+    EXPECT_TRUE(Shows("ResourceReward")) << "a claim shows what it credits";
+    ASSERT_TRUE(DoubleTap("OnClickOk"));
+    EXPECT_TRUE(Shows("Achievements")) << "the window beneath comes back, and stays";
+
+    ASSERT_TRUE(_game.Run("back\nwait 0.6\nclick Store\nwait 1.5"));
+    ASSERT_TRUE(DoubleTap("OnClickBuy"));
+    EXPECT_TRUE(_game.Click("OnClickPositive")) << "the purchase still asks to be confirmed";
 }
 
 TEST_F(WindowsTest, TheGiftIsOfferedAtBothOfItsStepsAndGrantedOnce) {
