@@ -111,18 +111,31 @@ TEST_F(WindowsTest, TheSecondTapOfADoubleTapLeavesTheNewWindowOpen) {
     EXPECT_TRUE(_game.Click("OnClickPositive")) << "the purchase still asks to be confirmed";
 }
 
-TEST_F(WindowsTest, TheGiftIsOfferedAtBothOfItsStepsAndGrantedOnce) {
-    using Step = TutorialStepType;
-    for (const Step step : {Step::FlasherActivation, Step::FirstDisease, Step::FlashersGift, Step::Complete}) {
-        SCOPED_TRACE(engine::EnumName(step));
-        const bool isDue = step == Step::FirstDisease || step == Step::FlashersGift;
-        const int before = _game.Player().FlashersCount();
-        Open(SignalCoreGameOver{.CurrentTutorialStepType = step});
-        EXPECT_EQ(IsAnyOpen(), isDue);
+TEST(GiftWindowTest, TheGiftWaitsForAScreenWithoutARunAndIsGrantedOnce) {
+    struct Calm {
+        bool IsDeath;
+        const char* Script;
+    };
+    const Calm calmScreens[] = {
+        {false,
+         "back\nuntil 1 screen == PauseContext\nwait 0.5\nclick OnClickMainMenu\nuntil 1 screen == MainMenuContext"},
+        {true, "until 15 screen == GameOverContext"},
+    };
+    const std::string firstDisease = std::to_string(static_cast<int>(TutorialStepType::FirstDisease));
+    for (const Calm& calm : calmScreens) {
+        SCOPED_TRACE(calm.Script);
+        ServicesGame game({.Preferences = {{"TutorialStep", firstDisease}}});
+        ASSERT_TRUE(game.Run("click OnClickStartEndlessGame\nuntil 3 state == Play\nwait 1\nback\n"
+                             "until 1 screen == PauseContext\nclick OnClickRestart\nuntil 2 state == Play"));
+        EXPECT_TRUE(game.Run("wait 1.5\nuntil 0 window == \"\"\nuntil 0 state == Play")) << "not over the new run";
 
-        _game.Publish(SignalCoreBackEvent{});
-        Open<SignalCoreBackEvent>();
-        EXPECT_EQ(_game.Player().FlashersCount() - before, isDue ? 10 : 0);
+        if (calm.IsDeath)
+            game.Player().SetHp(0);
+        ASSERT_TRUE(game.Run(calm.Script));
+        ASSERT_TRUE(game.Run("until 1 window == FlashersGift"));
+        game.Publish(SignalCoreBackEvent{});
+        game.Publish(SignalCoreBackEvent{});
+        EXPECT_TRUE(game.Run("wait 1\nuntil 0 window == \"\"\nuntil 0 flashers == 10"));
     }
 }
 
