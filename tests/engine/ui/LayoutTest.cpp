@@ -57,7 +57,8 @@ TEST_F(Layout, NestedGroupsFollowTheirChildrenAsTheyComeGoAndChangePlaces) {
 }
 
 TEST_F(Layout, ATextShrinksUntilItFitsAcrossAndWarnsOnlyWhenItIsTooTall) {
-    const char* wrapping = R"({"RectTransform": {"Size": [200, 50]}, "Text": {"Size": 40, "MinSize": 20, "Wraps": true}})";
+    const char* wrapping =
+        R"({"RectTransform": {"Size": [200, 50]}, "Text": {"Size": 40, "MinSize": 20, "Wraps": true}})";
     const char* counter = R"({"RectTransform": {"Size": [80, 50]}, "Text": {"Size": 26, "MinSize": 20}})";
     const struct {
         const char* Json;
