@@ -63,6 +63,7 @@ struct Engine::Systems {
     std::string SceneName;
     bool IsSceneRequested = false;
     std::function<void()> BetweenScenes;
+    bool IsQuitRequested = false;
 };
 
 Engine::Engine(EngineOptions options) : _systems(new Systems{*this, std::move(options)}) {
@@ -90,6 +91,14 @@ void Engine::RequestScene(std::string sceneName, std::function<void()> betweenSc
     _systems->SceneName = std::move(sceneName);
     _systems->BetweenScenes = std::move(betweenScenes);
     _systems->IsSceneRequested = true;
+}
+
+void Engine::RequestQuit() {
+    _systems->IsQuitRequested = true;
+}
+
+bool Engine::IsQuitRequested() const {
+    return _systems->IsQuitRequested;
 }
 
 void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {

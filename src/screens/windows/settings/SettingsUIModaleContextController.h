@@ -4,6 +4,7 @@
 
 #include "engine/container/Lifecycle.h"
 #include "engine/signals/Subscriptions.h"
+#include "screens/windows/SocialNetworkType.h"
 
 namespace engine {
 class Engine;
@@ -22,8 +23,8 @@ struct CoreInstallerSettings;
 struct CoreStateData;
 struct ServicesSettings;
 
-/// Fills the settings window, opens the community pages, and announces the sliders' moves, once a frame at most.
-/// Erases the progress on a second tap of its button, and then starts the game afresh.
+/// Fills the settings window, offers and opens the community pages that the settings name, and announces the sliders'
+/// moves, once a frame at most. Erases the progress on a second tap of its button, and then starts the game afresh.
 class SettingsUIModaleContextController final : public engine::Tickable, public engine::Disposable {
 public:
     SettingsUIModaleContextController(SettingsUIModaleContext& context, engine::SignalBus& signalBus,
@@ -36,7 +37,9 @@ public:
     void Dispose() override { _subscriptions.Clear(); }
 
 private:
+    void OnShow();
     void UpdateTitle();
+    void OpenPage(SocialNetworkType network);
     void OnChangeLanguage(std::string_view languageCode);
     void OnClickErase();
     /// Any other tap, the back key or the time running out.
@@ -48,6 +51,8 @@ private:
     engine::SignalBus& _signalBus;
     const CoreStateData& _coreStateData;
     const StringExtensions& _texts;
+    const ServicesSettings& _servicesSettings;
+    platform::UrlOpener& _urlOpener;
     const CoreInstallerSettings& _coreSettings;
     engine::Engine& _engine;
     /// In unscaled time.
