@@ -69,7 +69,7 @@ TEST_F(AnalyticsTest, APurchaseIsSentWithItsReceiptOrWithoutOneThatCannotBeRead)
 
 TEST_F(AnalyticsTest, OnlyAVehicleThatIsBoughtIsReportedWithItsPrice) {
     const auto& vehicles = Game->Get<GameControllerSettings>().VehiclesDataList;
-    const VehicleData& vehicle = *std::ranges::find_if(
+    const VehicleData vehicle = *std::ranges::find_if(
         vehicles, [](const VehicleData& row) { return row.PriceType == ResourceType::Tablet && row.Price > 0; });
     Game->Player().DebitTablets(Game->Player().TabletsCount());
     Game->Publish(SignalCoreBuyVehicle{vehicle.VehicleType});
