@@ -59,6 +59,8 @@ HeaderUIContext::HeaderUIContext(engine::SignalBus& signalBus, AsyncProcessor& a
 
 template <class Signal>
 void HeaderUIContext::Request(std::string_view command, const Signal& signal) {
+    if (_coreStateData.IsRunMoving())
+        return;
     _log.Info("HeaderUIContext->{}", command);
     _signalBus.Publish(signal);
 }
@@ -92,6 +94,8 @@ void HeaderUIContext::OnClickFlasherBuy() {
 }
 
 void HeaderUIContext::OnClickLeaderboards() {
+    if (_coreStateData.IsRunMoving())
+        return;
     _logger.Log(*this, "OnClickLeaderboards");
     _signalBus.Publish<SignalMenuClickShowLeaderboards>();
 }

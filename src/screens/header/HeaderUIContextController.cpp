@@ -6,6 +6,7 @@
 #include "core/signals/MenuSignals.h"
 #include "core/signals/ModaleWindowSignals.h"
 #include "core/signals/PlayServicesSignals.h"
+#include "core/signals/RunSignals.h"
 #include "core/signals/SettingsSignals.h"
 #include "core/state/CoreStateData.h"
 #include "core/utils/AsyncProcessor.h"
@@ -73,6 +74,8 @@ void HeaderUIContextController::SubscribeToCounters(engine::SignalBus& bus) {
 }
 
 void HeaderUIContextController::SubscribeToRun(engine::SignalBus& bus) {
+    _subscriptions.Add<SignalCoreStateChange>(bus,
+                                              [this] { _context->IsRunPlaying.Set(_coreStateData->IsRunMoving()); });
     _subscriptions.Add<SignalCoreGameStart>(bus, [this](const auto& start) { OnGameStart(start.GameType); });
     _subscriptions.Add<SignalGameShowMission>(bus, [this](const auto& mission) { OnShowMission(mission); });
     _subscriptions.Add<SignalGamePlayerImpactDisease>(bus, [this] {
