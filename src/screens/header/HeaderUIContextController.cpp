@@ -8,6 +8,7 @@
 #include "core/signals/PlayServicesSignals.h"
 #include "core/signals/RunSignals.h"
 #include "core/signals/SettingsSignals.h"
+#include "core/signals/VehicleSignals.h"
 #include "core/state/CoreStateData.h"
 #include "core/utils/AsyncProcessor.h"
 #include "core/utils/StringExtensions.h"
@@ -83,6 +84,9 @@ void HeaderUIContextController::SubscribeToRun(engine::SignalBus& bus) {
         _asyncProcessor->StartRoutine(
             Utils::WaitForFrameEnd([this] { _progressBar->Advance(_counters->PathogensEradicatedCount); }));
     });
+    // The mission's place is where the tricks are announced, so it gives way to them.
+    _subscriptions.Add<SignalGamePlayerAir>(bus, [this] { _context->HideMissionPanel(); });
+    _subscriptions.Add<SignalGamePlayerSpin>(bus, [this] { _context->HideMissionPanel(); });
     _subscriptions.Add<SignalCoreAchievementComplete>(bus,
                                                       [this](const auto& done) { _awards->Add(*done.Achievement); });
     _subscriptions.Add<SignalCoreLevelComplete>(bus, [this] { ShowBalances(); });
