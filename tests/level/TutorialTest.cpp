@@ -69,7 +69,7 @@ TEST(TutorialTest, TheDoctorComesBackWhenTheNextHintCatchesHimLeaving) {
 TEST(TutorialTest, AGiftLeftUnopenedIsOfferedAgainOnTheMenu) {
     TutorialGame game(TutorialStepType::FlashersGift);
     ASSERT_TRUE(game.Run("until 2 window == FlashersGift\nwait 1\nback\nwait 2\nuntil 0 flashers == 10"));
-    EXPECT_TRUE(game.Says("natural"));
+    EXPECT_TRUE(game.Says("textbook rescue"));
     ASSERT_TRUE(game.Run("click OnClickStartLevelGame\nwait 2\nuntil 0 tutorial == Complete"));
     EXPECT_FALSE(game.IsDoctorIn());
 }

@@ -18,7 +18,7 @@ TEST(HeaderTest, TheMissionHasTheScorePanelsPlaceAtFirst) {
     EXPECT_EQ(header.PositionMissionPanel.Get().y, 0);
     EXPECT_EQ(header.ScorePanelPosition.Get().y, 200);
     EXPECT_EQ(header.TextMissionDesc.Get(),
-              fmt::format("Knock out {} pathogens", game.Get<GameCountersData>().PathogensToEradicateCount));
+              fmt::format("Knock out {} villains", game.Get<GameCountersData>().PathogensToEradicateCount));
     game.Wait(2.6f);
     EXPECT_FALSE(header.IsShowMissionPanel.Get());
     EXPECT_EQ(header.ScorePanelPosition.Get().y, 0);

@@ -43,7 +43,7 @@ HeaderUIContext::HeaderUIContext(engine::SignalBus& signalBus, AsyncProcessor& a
       _log(log),
       _logger(logger),
       _missionNotice(tweens, PositionMissionPanel, [this] { IsShowMissionPanel.Set(false); }),
-      _awardNotice(tweens, PositionAchievementAwardPanel) {
+      _awardNotice(tweens, PositionAchievementAwardPanel, [this] { IsShowAchievementAwardPanel.Set(false); }) {
     PositionGenericTab.Set(AboveScreen);
     ScorePanelPosition.Set(AboveScreen);
     AddCommand("OnClickBack", &HeaderUIContext::OnClickBack);
@@ -201,6 +201,7 @@ engine::Tween HeaderUIContext::ActivateAchievementAwardPanel(const engine::Sprit
     TextAchievementAwardName.Set(std::move(title));
     TextAchievementTabletsRewardCount.Set(RewardText(tabletsRewardCount));
     TextAchievementPanaceaRewardCount.Set(RewardText(panaceaRewardCount));
+    IsShowAchievementAwardPanel.Set(true);
     return _awardNotice.Show();
 }
 

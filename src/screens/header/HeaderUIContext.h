@@ -99,6 +99,7 @@ public:
     engine::TextProperty TextPanaceaRewardCount{*this, "TextPanaceaRewardCount"};
 
     // The achievement notice.
+    engine::Property<bool> IsShowAchievementAwardPanel{*this, "IsShowAchievementAwardPanel"};
     engine::Property<engine::Vec3> PositionAchievementAwardPanel{*this, "PositionAchievementAwardPanel"};
     engine::SpriteProperty SpriteAchievementAwardIcon{*this, "SpriteAchievementAwardIcon"};
     engine::TextProperty TextAchievementAwardName{*this, "TextAchievementAwardName"};
