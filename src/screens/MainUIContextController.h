@@ -10,6 +10,10 @@ class Log;
 class Tweens;
 } // namespace engine
 
+namespace platform {
+class Quitter;
+} // namespace platform
+
 namespace game {
 
 class AsyncProcessor;
@@ -27,7 +31,8 @@ class MainUIContextController final : public engine::Initializable, public engin
 public:
     MainUIContextController(MainUIContext& context, engine::ContextHolder& holder, engine::SignalBus& signalBus,
                             CoreStateData& coreStateData, const PlayerData& playerData, AsyncProcessor& asyncProcessor,
-                            const TutorialData& tutorialData, engine::Tweens& tweens, engine::Log& log);
+                            const TutorialData& tutorialData, platform::Quitter& quitter, engine::Tweens& tweens,
+                            engine::Log& log);
 
     /// Opens the main menu, unless the tutorial is about to start a run.
     void Initialize() override;
@@ -41,6 +46,8 @@ public:
 private:
     void OnGameStart(const SignalCoreGameStart& signal);
     void OnBackEvent(const SignalCoreBackEvent& signal);
+    /// Back from the main menu itself leaves the game.
+    void OnMainMenuBack(const SignalCoreBackEvent& signal);
     void OnClickVehicleMenu();
     void OnPatientTabletDeactivate();
     void OnGameOverPrepare();
@@ -59,6 +66,7 @@ private:
     const PlayerData& _playerData;
     AsyncProcessor& _asyncProcessor;
     const TutorialData& _tutorialData;
+    platform::Quitter& _quitter;
     engine::Tweens& _tweens;
     engine::Log& _log;
     BaseUIContext* _current = nullptr;

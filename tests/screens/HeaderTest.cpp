@@ -55,5 +55,36 @@ TEST(HeaderTest, TheBarCrossesOutEveryHitAndIgnoresThoseItHasNoIconFor) {
     EXPECT_EQ(pool.SpawnedCount(), 0);
 }
 
+TEST(HeaderTest, TheBarLeavingARunTakesNoTouchesAndOpensNothing) {
+    using Command = void (HeaderUIContext::*)();
+    const std::pair<const char*, Command> buttons[] = {
+        {"OnClickSettings", &HeaderUIContext::OnClickSettings},
+        {"OnClickProfile", &HeaderUIContext::OnClickProfile},
+        {"OnClickAchievements", &HeaderUIContext::OnClickAchievements},
+        {"OnClickFlasherBuy", &HeaderUIContext::OnClickFlasherBuy},
+        {"OnClickTabletsShop", &HeaderUIContext::OnClickTabletsShop},
+        {"OnClickPabaceasShop", &HeaderUIContext::OnClickPabaceasShop},
+        {"OnClickLeaderboards", &HeaderUIContext::OnClickLeaderboards},
+        {"OnClickBack", &HeaderUIContext::OnClickBack},
+    };
+    ServicesGame game;
+    auto& header = game.Get<HeaderUIContext>();
+    const char* starts[] = {
+        "click OnClickStartEndlessGame\nuntil 2 state == Play",
+        "back\nuntil 1 screen == PauseContext\nwait 0.5\nclick OnClickContinue\nuntil 1 state == Play",
+        "back\nuntil 1 screen == PauseContext\nwait 0.5\nclick OnClickMainMenu\nwait 1\nclick OnClickStartLevelGame\n"
+        "wait 2\nswipe 0.5 0.5 0.95 0.5 0.2\nuntil 2 state == Play",
+    };
+    for (const char* start : starts) {
+        SCOPED_TRACE(start);
+        ASSERT_TRUE(game.Run(start));
+        for (const auto& [name, command] : buttons) {
+            EXPECT_FALSE(game.Click(name)) << name;
+            (header.*command)();
+        }
+        EXPECT_TRUE(game.Run("wait 0.5\nuntil 0 window == \"\"\nuntil 0 screen == InGameMenuContext\nwait 1"));
+    }
+}
+
 } // namespace
 } // namespace game
