@@ -213,9 +213,10 @@ TEST_F(WindowsTest, AClaimStacksItsRewardOverTheRefreshedAchievements) {
     EXPECT_TRUE(stars[stars.Count() - 1].IsDone.Get());
 }
 
-TEST_F(WindowsTest, SettingsActAtOnce) {
+TEST_F(WindowsTest, SettingsActAtOnceAndOfferOnlyTheCommunityPagesThatHaveAnAddress) {
     const auto& sounds = _game.Record<SignalCoreSFXChangeValue>();
     const auto& music = _game.Record<SignalCoreMusicChangeValue>();
+    _game.Get<ServicesSettings>().VKGroupUrl = "https://vk.example/pulse-road";
     Open<SignalMenuClickSettings>();
     ASSERT_TRUE(_game.Run("swipe 0.67 0.245 0.2 0.245 0.3\nwait 0.1"));
     ASSERT_FALSE(sounds.empty());
@@ -224,8 +225,9 @@ TEST_F(WindowsTest, SettingsActAtOnce) {
 
     ASSERT_TRUE(Press("OnClickChangeLanguage:ru"));
     EXPECT_EQ(_game.Get<SettingsUIModaleContext>().TextTitle.Get(), "Настройки");
+    EXPECT_FALSE(_game.Click("OnClickFacebook"));
     ASSERT_TRUE(Press("OnClickVK"));
-    EXPECT_EQ(_game.OpenedUrls(), std::vector{_game.Get<ServicesSettings>().VKGroupUrl});
+    EXPECT_EQ(_game.OpenedUrls(), std::vector<std::string>{"https://vk.example/pulse-road"});
 }
 
 TEST_F(WindowsTest, TheProfilesVehicleDrivesInOverThePause) {
