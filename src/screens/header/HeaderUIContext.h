@@ -65,7 +65,7 @@ public:
 
     // The bar.
     engine::Property<engine::Vec3> PositionGenericTab{*this, "PositionGenericTab"};
-    /// The world moves: the bar, which may still be sliding away, lets touches through to the road.
+    /// A run is under way: the bar, which may still be sliding away, lets touches through to the road.
     engine::Property<bool> IsRunPlaying{*this, "IsRunPlaying"};
     engine::Property<engine::Vec3> BackButtonPosition{*this, "BackButtonPosition"};
     engine::TextProperty TextTabletsCount{*this, "TextTabletsCount"};
