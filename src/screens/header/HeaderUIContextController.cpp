@@ -76,11 +76,11 @@ void HeaderUIContextController::SubscribeToCounters(engine::SignalBus& bus) {
 
 void HeaderUIContextController::SubscribeToRun(engine::SignalBus& bus) {
     _subscriptions.Add<SignalCoreStateChange>(bus,
-                                              [this] { _context->IsRunPlaying.Set(_coreStateData->IsRunMoving()); });
+                                              [this] { _context->IsRunUnderWay.Set(_coreStateData->IsRunMoving()); });
     // A level's run is under way once its card has been swiped away.
     _subscriptions.Add<SignalMenuPatientTabletDismiss>(bus, [this] {
         if (_coreStateData->IsOpeningTabletUp())
-            _context->IsRunPlaying.Set(true);
+            _context->IsRunUnderWay.Set(true);
     });
     _subscriptions.Add<SignalCoreGameStart>(bus, [this](const auto& start) { OnGameStart(start.GameType); });
     _subscriptions.Add<SignalGameShowMission>(bus, [this](const auto& mission) { OnShowMission(mission); });
