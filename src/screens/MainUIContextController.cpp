@@ -31,6 +31,12 @@ using Screen = BaseUIContextType;
 
 /// Seconds of real time from the start of a level run to its patient tablet.
 constexpr float PatientTabletDelay = 0.3f;
+/// Seconds of real time in which the wallpaper of the garage and the store fades in or out.
+constexpr float WallpaperSeconds = 0.25f;
+
+bool IsOnWallpaper(BaseUIContextType screen) {
+    return screen == BaseUIContextType::VehicleMenuContext || screen == BaseUIContextType::Store;
+}
 
 void SetSelected(const engine::Property<MainMenuContextButtonView*>& button, bool isSelected) {
     if (button.Get())
@@ -93,6 +99,10 @@ void MainUIContextController::GoToState(BaseUIContextType stateType, bool isAddT
         return;
 
     _current->Show();
+    _wallpaperFade
+        .Replace(
+            _tweens.To(_context.AlphaWallpaper, IsOnWallpaper(_current->ContextType()) ? 1.0f : 0.0f, WallpaperSeconds))
+        .SetUnscaled();
     _coreStateData.CurrentUIContext = _current->ContextType();
     _signalBus.Publish(SignalMenuStateChange{.CurrentContextType = _current->ContextType(), .LastContextType = last});
 }

@@ -2,6 +2,7 @@
 
 #include "engine/container/Lifecycle.h"
 #include "engine/signals/Subscriptions.h"
+#include "engine/tween/Tween.h"
 #include "screens/BaseUIContextType.h"
 
 namespace engine {
@@ -70,6 +71,7 @@ private:
     engine::Tweens& _tweens;
     engine::Log& _log;
     BaseUIContext* _current = nullptr;
+    engine::Tween _wallpaperFade;
     engine::Subscriptions _subscriptions;
 };
 

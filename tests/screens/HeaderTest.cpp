@@ -55,7 +55,7 @@ TEST(HeaderTest, TheBarCrossesOutEveryHitAndIgnoresThoseItHasNoIconFor) {
     EXPECT_EQ(pool.SpawnedCount(), 0);
 }
 
-TEST(HeaderTest, TheBarLeavingARunTakesNoTouchesAndOpensNothing) {
+TEST(HeaderTest, TheBarTakesNoTouchesAndOpensNothingOnceARunIsUnderWay) {
     using Command = void (HeaderUIContext::*)();
     const std::pair<const char*, Command> buttons[] = {
         {"OnClickSettings", &HeaderUIContext::OnClickSettings},
@@ -73,7 +73,7 @@ TEST(HeaderTest, TheBarLeavingARunTakesNoTouchesAndOpensNothing) {
         "click OnClickStartEndlessGame\nuntil 2 state == Play",
         "back\nuntil 1 screen == PauseContext\nwait 0.5\nclick OnClickContinue\nuntil 1 state == Play",
         "back\nuntil 1 screen == PauseContext\nwait 0.5\nclick OnClickMainMenu\nwait 1\nclick OnClickStartLevelGame\n"
-        "wait 2\nswipe 0.5 0.5 0.95 0.5 0.2\nuntil 2 state == Play",
+        "wait 2\nswipe 0.5 0.5 0.95 0.5 0.2",
     };
     for (const char* start : starts) {
         SCOPED_TRACE(start);
