@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "core/signals/AchievementSignals.h"
 #include "core/signals/EconomySignals.h"
 #include "core/signals/InputSignals.h"
@@ -39,17 +41,26 @@ protected:
 
     /// Taps a button and lets the animations end.
     testing::AssertionResult Press(const std::string& button) { return _game.Run("click " + button + "\nwait 0.6"); }
-    /// Taps a button twice, as quickly as a double click, and lets the animations end.
-    testing::AssertionResult DoubleTap(const std::string& button) {
+    /// Where a button can be tapped, if it can.
+    std::optional<engine::Vec2> PlaceOf(const std::string& button) {
         const std::vector buttons = _game.Engine().UI().ReachableButtons();
         const auto found = std::ranges::find(buttons, button, &engine::ReachableButton::Command);
         if (found == buttons.end())
-            return testing::AssertionFailure() << button << " cannot be reached";
-        const engine::Vec2 place = _game.ToPlace(found->Position);
+            return std::nullopt;
+        return _game.ToPlace(found->Position);
+    }
+    /// Taps twice, as quickly as a double click, and lets the animations end.
+    void DoubleTapAt(engine::Vec2 place) {
         _game.Tap(place);
         _game.Wait(0.15f);
         _game.Tap(place);
         _game.Wait(0.6f);
+    }
+    testing::AssertionResult DoubleTap(const std::string& button) {
+        const std::optional place = PlaceOf(button);
+        if (!place)
+            return testing::AssertionFailure() << button << " cannot be reached";
+        DoubleTapAt(*place);
         return testing::AssertionSuccess();
     }
     testing::AssertionResult Shows(const std::string& window) { return _game.Run("until 0 window == " + window); }
@@ -111,6 +122,16 @@ TEST_F(WindowsTest, TheSecondTapOfADoubleTapLeavesTheNewWindowOpen) {
     ASSERT_TRUE(_game.Run("back\nwait 0.6\nclick Store\nwait 1.5"));
     ASSERT_TRUE(DoubleTap("OnClickBuy"));
     EXPECT_TRUE(_game.Click("OnClickPositive")) << "the purchase still asks to be confirmed";
+}
+
+TEST_F(WindowsTest, ADoubleTapBesideAWindowClosesItAndTapsNothingBeneath) {
+    const std::optional play = PlaceOf("OnClickStartLevelGame");
+    ASSERT_TRUE(play);
+    Open<SignalMenuClickSettings>();
+    ASSERT_FALSE(PlaceOf("OnClickStartLevelGame")) << "the window covers the screen beneath";
+
+    DoubleTapAt(*play);
+    EXPECT_TRUE(_game.Run("until 0 window == \"\"\nuntil 0 state == MainMenu\nuntil 0 screen == MainMenuContext"));
 }
 
 TEST(GiftWindowTest, TheGiftWaitsForAScreenWithoutARunAndIsGrantedOnce) {
