@@ -12,10 +12,10 @@
 namespace engine {
 namespace {
 
-/// At a window 720 pixels high; the texture grows by half its height at a time until it is as large as this.
+/// At a window 720 pixels high; the texture grows by a quarter of its height at a time until it is as large as this.
 constexpr Vec2 SizeAt720(2048, 3584);
 constexpr int FirstHeightAt720 = 1024;
-constexpr float GrowthFactor = 1.5f;
+constexpr float GrowthFactor = 1.25f;
 /// The top rows are kept for the white patch.
 constexpr int WhitePatchSize = 2;
 /// Two levels to an octave: a picture is never shrunk by more than 1.41, which needs no mipmaps to stay calm.
