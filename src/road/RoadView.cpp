@@ -72,6 +72,8 @@ void RoadView::OnReset() {
     _normalRoadView->Reset();
     SetActiveGapAttentionPoint(false);
     UpdateRoad();
+    // The collider reaches only so far from the camera, which a revive moves after the road has been reset.
+    RequestUpdate();
 }
 
 void RoadView::OnSwitchRoadForward() {

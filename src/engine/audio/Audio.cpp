@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioFormat.h"
 #include "engine/audio/Voice.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/data/AssetError.h"
 #include "engine/data/Assets.h"
@@ -30,17 +31,41 @@ void Audio::Load(Fields& fields) {
 
 void Audio::Reset() {
     _sounds.clear();
+    for (auto& [name, group] : _soundGroups) {
+        group.Sounding.clear();
+        group.LastStart.reset();
+    }
     _playlists.clear();
     for (const auto& [name, group] : _musicGroups)
         _playlists.try_emplace(name, group.Clips, group.Volume, _mixer, _clock);
 }
 
 SoundHandle Audio::PlaySound(std::string_view groupName) {
-    const ClipGroup& group = Find(_soundGroups, "sound group", groupName);
-    const AudioClip* clip = group.Clips[_random.Range(0, static_cast<int>(group.Clips.size()))];
+    ClipGroup& group = Find(_soundGroups, "sound group", groupName);
+    if (!TakeVoice(group))
+        return {};
+    // A group of one clip draws no number, so that it cannot change what the game's random numbers make of a run.
+    const int count = static_cast<int>(group.Clips.size());
+    const AudioClip* clip = group.Clips[count == 1 ? 0 : _random.Range(0, count)];
     auto voice = std::make_shared<Voice>(std::vector{clip}, group.IsLooping, AudioBus::Sounds, group.Volume);
     std::erase_if(_sounds, [](const auto& sound) { return sound->CurrentClip() == nullptr; });
-    return SoundHandle(_sounds.emplace_back(std::make_shared<Playback>(std::move(voice), _mixer, _clock)));
+    const auto& playback = _sounds.emplace_back(std::make_shared<Playback>(std::move(voice), _mixer, _clock));
+    if (group.Voices > 0)
+        group.Sounding.push_back(playback);
+    return SoundHandle(playback);
+}
+
+bool Audio::TakeVoice(ClipGroup& group) {
+    const float now = _clock.UnscaledTime();
+    if (group.LastStart && now - *group.LastStart < group.RetriggerSeconds)
+        return false;
+    group.LastStart = now;
+    std::erase_if(group.Sounding, [](const auto& sound) { return !SoundHandle(sound).IsPlaying(); });
+    while (group.Voices > 0 && std::ssize(group.Sounding) >= group.Voices) {
+        SoundHandle(group.Sounding.front()).Stop();
+        group.Sounding.pop_front();
+    }
+    return true;
 }
 
 Playlist& Audio::GetPlaylist(std::string_view name) {
@@ -73,8 +98,11 @@ Audio::ByName<Audio::ClipGroup> Audio::LoadGroups(const DataNode& groups, AudioB
                 group.Clips.push_back(&LoadClip(fileName));
         }
         fields.Read("volume", group.Volume);
-        if (bus == AudioBus::Sounds)
+        if (bus == AudioBus::Sounds) {
             fields.Read("loop", group.IsLooping);
+            fields.Read("voices", group.Voices);
+            fields.Read("retrigger", group.RetriggerSeconds);
+        }
         fields.RejectUnknown();
         if (group.Clips.empty())
             entry.Fail("at least one clip is needed");

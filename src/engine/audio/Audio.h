@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
@@ -16,6 +17,10 @@ class Random;
 
 /// The sounds and the music of one game, as assets/audio/audio.json names them. It runs on unscaled time, and
 /// behaves the same whether or not an `AudioDevice` listens. Volumes go from 0 to 1.
+///
+/// A sound group may hold its voices down, so that a burst of the same sound stays one sound: "voices" is how many may
+/// sound at once (the oldest gives way to a new one), and a start sooner than "retrigger" seconds after the group's
+/// last is dropped.
 class Audio final {
 public:
     Audio(const Clock& clock, Random& random) : _clock(clock), _random(random) {}
@@ -25,8 +30,8 @@ public:
     void Reset();
 
     bool HasSoundGroup(std::string_view name) const { return _soundGroups.contains(name); }
-    /// Plays a clip of the group, chosen at random: once, or until it is stopped if the group loops.
-    /// Throws `AssetError` when there is no such group.
+    /// Plays a clip of the group, chosen at random: once, or until it is stopped if the group loops. The handle is
+    /// empty when the group's retrigger time drops the start. Throws `AssetError` when there is no such group.
     SoundHandle PlaySound(std::string_view groupName);
     /// Valid until the next `Reset`. Throws `AssetError` when there is no such playlist.
     Playlist& GetPlaylist(std::string_view name);
@@ -45,12 +50,20 @@ private:
         std::vector<const AudioClip*> Clips;
         float Volume = 1;
         bool IsLooping = false;
+        /// None means no limit.
+        int Voices = 0;
+        float RetriggerSeconds = 0;
+        /// Those that the limit may still have to stop, oldest first.
+        std::deque<std::weak_ptr<Playback>> Sounding;
+        std::optional<float> LastStart;
     };
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
 
     ByName<ClipGroup> LoadGroups(const DataNode& groups, AudioBus bus);
     const AudioClip& LoadClip(const DataNode& fileName);
+    /// Makes room for one more voice of the group, unless it is too soon for one.
+    bool TakeVoice(ClipGroup& group);
 
     const Clock& _clock;
     Random& _random;

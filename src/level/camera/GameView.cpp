@@ -2,6 +2,7 @@
 
 #include "core/signals/ContactSignals.h"
 #include "core/signals/RunSignals.h"
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/container/Container.h"
 #include "engine/render/particles/ParticleSystem.h"
@@ -21,6 +22,7 @@ constexpr float MaxSyringeLifetime = 0.5f;
 void GameView::Load(engine::Fields& fields) {
     fields.Require("SyringeEffectParticles", SyringeEffectParticles);
     fields.Require("ReanimationBackgroundParticles", ReanimationBackgroundParticles);
+    fields.Read("ReanimationSound", _reanimationSound);
 }
 
 void GameView::Construct(engine::Container& container) {
@@ -36,6 +38,7 @@ void GameView::Construct(engine::Container& container) {
     _subscriptions.Add<SignalCoreReanimate>(signalBus, [this] {
         SyringeEffectParticles->StopAndClear();
         ReanimationBackgroundParticles->Play();
+        _reanimationSound.Play(GetEngine().Audio());
     });
     container.Resolve<engine::Log>().Info("GameView->Construct");
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/SoundCue.h"
 #include "engine/container/Lifecycle.h"
 #include "engine/signals/Subscriptions.h"
 #include "world/View.h"
@@ -10,7 +11,8 @@ class ParticleSystem;
 
 namespace game {
 
-/// The particles that fill the screen behind a run: dizziness after a syringe, and the joy of a revive.
+/// The particles that fill the screen behind a run: dizziness after a syringe, and the joy of a revive, which has its
+/// "ReanimationSound" too.
 class GameView final : public View, public engine::Disposable {
 public:
     void Load(engine::Fields& fields) override;
@@ -21,6 +23,7 @@ public:
     engine::ParticleSystem* ReanimationBackgroundParticles = nullptr;
 
 private:
+    engine::SoundCue _reanimationSound;
     engine::Subscriptions _subscriptions;
 };
 

@@ -60,7 +60,7 @@ void MainUIModaleContextController::ActivateModaleWindow(ModaleUIContextType typ
     if (!isFirst)
         _windows.back().View->Object().SetActive(false);
     _windows.push_back({view, type});
-    view->SetActive(true);
+    Reveal(*view);
     if (isFirst)
         SetLayerActive(true);
 }
@@ -69,12 +69,23 @@ void MainUIModaleContextController::HideActiveWindow() {
     if (_windows.empty())
         return;
 
-    _windows.back().View->SetActive(false);
+    ModaleWindowView& closing = *_windows.back().View;
+    closing.SetActive(false);
     _windows.pop_back();
-    if (_windows.empty())
-        SetLayerActive(false);
-    else
-        _windows.back().View->SetActive(true);
+    _context->IsOpened.Set(false);
+    if (!_windows.empty()) {
+        Reveal(*_windows.back().View);
+        return;
+    }
+    SetLayerActive(false);
+    // The area beside it catches taps until it has gone, so that a double tap there reaches nothing beneath.
+    _closed = closing.Closed.Listen([this] { _context->IsShow.Set(!_windows.empty()); });
+}
+
+void MainUIModaleContextController::Reveal(ModaleWindowView& view) {
+    _context->IsOpened.Set(false);
+    view.SetActive(true);
+    _opened = view.Opened.Listen([this] { _context->IsOpened.Set(true); });
 }
 
 std::optional<ModaleUIContextType> MainUIModaleContextController::ActiveWindow() const {
@@ -106,7 +117,8 @@ void MainUIModaleContextController::Acknowledge(ModaleUIContextType type) {
 
 void MainUIModaleContextController::SetLayerActive(bool isActive) {
     _context->SetActiveBackground(isActive);
-    _context->IsShow.Set(isActive);
+    if (isActive)
+        _context->IsShow.Set(true);
     _coreStateData->IsShowModaleWindow = isActive;
     _signalBus->Publish(SignalMenuSetActiveModaleWindow{.IsActive = isActive});
 }

@@ -2,6 +2,7 @@
 
 #include "core/signals/RunSignals.h"
 #include "core/state/CoreStateData.h"
+#include "engine/Engine.h"
 #include "engine/container/Container.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
@@ -20,6 +21,11 @@ void ItemView::RegisterEntity(ItemEntity& entity) {
     _entity = &entity;
     entity.AddItemPositionListener(*this);
     entity.AddItemItemsMagnetAffectDoneListener(*this);
+}
+
+void ItemView::Impact(engine::Vec2) {
+    _isImpactDone = true;
+    _impactSound.Play(GetEngine().Audio());
 }
 
 void ItemView::Despawn() {
@@ -41,6 +47,7 @@ void ItemView::OnItemsMagnetAffectDone(ItemEntity& entity) {
 
 void ItemView::Load(engine::Fields& fields) {
     fields.Read("ItemSize", _itemSize);
+    fields.Read("ImpactSound", _impactSound);
 }
 
 void ItemView::Construct(engine::Container& container) {

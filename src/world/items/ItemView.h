@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/SoundCue.h"
 #include "engine/container/Injected.h"
 #include "engine/signals/Subscriptions.h"
 #include "entities/ItemContext.h"
@@ -34,8 +35,8 @@ public:
     void SetPoolEntity(IViewPool& pool) { _pool = &pool; }
     void RegisterEntity(ItemEntity& entity);
 
-    /// The vehicle collects it.
-    virtual void Impact(engine::Vec2 /*collisionPoint*/) { _isImpactDone = true; }
+    /// The vehicle collects it, and its "ImpactSound" plays.
+    virtual void Impact(engine::Vec2 collisionPoint);
     /// Back to its pool; one that has no pool is only switched off.
     void Despawn();
 
@@ -68,6 +69,7 @@ private:
     IViewPool* _pool = nullptr;
     ItemEntity* _entity = nullptr;
     engine::Vec2 _itemSize{1};
+    engine::SoundCue _impactSound;
     bool _isImpactDone = false;
     bool _isItemsMagnetImpactDone = false;
 };

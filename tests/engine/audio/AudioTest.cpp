@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include <numeric>
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioFormat.h"
@@ -102,6 +104,47 @@ TEST_F(AudioTest, AReloadedSceneStartsSilent) {
     _test.RunFrames(1);
     EXPECT_EQ(Peak(_audio), 0);
     EXPECT_EQ(_audio.GetPlaylist("MainMenuPlaylist").Volume(), volume);
+}
+
+TEST_F(AudioTest, ABurstOfOneSoundKeepsToItsVoicesAndItsRetriggerTime) {
+    Engine& engine = _test.Engine;
+    Audio audio(engine.Clock(), engine.Random());
+    const DataValue& json = engine.Assets().Parse(R"({"sounds": {
+        "Free": {"clips": ["sounds/pickup.ogg"]},
+        "Held": {"clips": ["sounds/pickup.ogg"], "voices": 2, "retrigger": 0.05}}})",
+                                                  "test");
+    ReadValue(DataNode(json, engine), audio);
+    // Out of reach of the mixer's limit, which would flatten a pile of voices.
+    audio.SetMasterVolume(0.2f);
+    const auto power = [](const Samples& samples) {
+        return std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) / samples.size();
+    };
+
+    // A pickup in every frame, as when the vehicle ploughs through a row of tablets.
+    const auto burst = [&](std::string_view group) {
+        std::vector<SoundHandle> sounds;
+        Samples heard;
+        std::ptrdiff_t mostVoices = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            sounds.push_back(audio.PlaySound(group));
+            mostVoices = std::max(mostVoices, std::ranges::count_if(sounds, &SoundHandle::IsPlaying));
+            const Samples frameHeard = Listen(audio, 1.0 / 60);
+            heard.insert(heard.end(), frameHeard.begin(), frameHeard.end());
+            _test.RunFrames(1);
+        }
+        _test.RunSeconds(0.5f);
+        Listen(audio, 0.5);
+        return std::pair{mostVoices, power(heard)};
+    };
+    const auto [freeVoices, freePower] = burst("Free");
+    const auto [heldVoices, heldPower] = burst("Held");
+    EXPECT_GT(freeVoices, 5);
+    EXPECT_EQ(heldVoices, 2);
+    EXPECT_LT(heldPower, freePower / 2);
+
+    // Two in one moment, as when a pathogen bursts into tablets, are one.
+    EXPECT_TRUE(audio.PlaySound("Held").IsPlaying());
+    EXPECT_FALSE(audio.PlaySound("Held").IsPlaying());
 }
 
 TEST_F(AudioTest, BrokenDescriptionsAndUnknownNamesAreAssetErrors) {

@@ -8,6 +8,7 @@
 #include "screens/appear/OnEnableParticlesPlayView.h"
 #include "screens/appear/OnEnableRectTransformMoverView.h"
 #include "screens/appear/OnEnableScalerView.h"
+#include "screens/appear/OnEnableSoundView.h"
 #include "screens/appear/OnEnableStampView.h"
 #include "screens/getters/AnchoredPositionGetter.h"
 #include "screens/getters/RectTransformToWorldProvider.h"
@@ -18,8 +19,9 @@ namespace game {
 void RegisterScreenComponents(engine::ComponentRegistry& registry) {
     registry.Add<SpritesContainerView>();
     registry.Add<UISizeGetter, AnchoredPositionGetter, RectTransformToWorldProvider>();
-    registry.Add<OnEnableCanvasGroupAlphaView, OnEnableInappView, OnEnableParticlesPlayView,
-                 OnEnableRectTransformMoverView, OnEnableScalerView, OnEnableStampView, LayoutRebuilerView>();
+    registry
+        .Add<OnEnableCanvasGroupAlphaView, OnEnableInappView, OnEnableParticlesPlayView, OnEnableRectTransformMoverView,
+             OnEnableScalerView, OnEnableSoundView, OnEnableStampView, LayoutRebuilerView>();
 }
 
 } // namespace game

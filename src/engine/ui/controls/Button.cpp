@@ -25,6 +25,7 @@ void Button::Load(Fields& fields) {
     fields.Read("PressedScale", _pressedScale);
     fields.Read("PressedTint", _pressedTint);
     fields.Read("DisabledSprite", _disabledSprite);
+    fields.Read("Sound", _sound);
 }
 
 void Button::Bind(const ContextScope& scope) {
@@ -68,6 +69,7 @@ void Button::OnRelease(bool isTap) {
     SetPressed(false);
     if (!isTap || !IsInteractable())
         return;
+    _sound.Play(GetEngine().Audio());
     Clicked.Raise();
     // A copy, since the command may bind the button anew.
     if (const Command::Action action = _action)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/SoundCue.h"
 #include "engine/binding/ContextScope.h"
 #include "engine/ui/controls/TouchTarget.h"
 
@@ -9,9 +10,9 @@ namespace engine {
 
 class Sprite;
 
-/// Invokes the "Command" of its context, with the "Argument" if any, when it is tapped. While pressed it is drawn, with
-/// all below it, at "PressedScale" and in "PressedTint"; its transform stays free for animations. While it is not
-/// interactable it still stops touches, and its image shows the "DisabledSprite".
+/// Invokes the "Command" of its context, with the "Argument" if any, when it is tapped, and plays its "Sound". While
+/// pressed it is drawn, with all below it, at "PressedScale" and in "PressedTint"; its transform stays free for
+/// animations. While it is not interactable it still stops touches, and its image shows the "DisabledSprite".
 class Button final : public TouchTarget, public ContextUser {
 public:
     std::string CommandName() const;
@@ -44,6 +45,7 @@ private:
     Color _pressedTint;
     const Sprite* _normalSprite = nullptr;
     const Sprite* _disabledSprite = nullptr;
+    SoundCue _sound;
     bool _isPressed = false;
     std::optional<float> _releaseTime;
 };
