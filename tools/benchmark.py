@@ -160,23 +160,21 @@ def measure_windows(build, rounds, seconds):
     return bare_draw
 
 
-def measure_runs(build, bare_draw, runs=20):
-    """Runs in one process with drawing, each a few seconds of play and a restart."""
+def measure_runs(build, bare_draw, first_seconds, runs=20):
+    """Runs in one process with drawing: the first is timed, and each later one is a few seconds of play."""
     with Playtest(build, "--draw") as game:
         game.ask(*START_RUN, "stats")
         plays, after = [], []
-        for _ in range(runs):
-            plays.append(game.ask("bot 3", "stats"))
+        for run in range(runs):
+            plays.append(game.ask(f"bot {first_seconds if run == 0 else 3}", "stats"))
             is_lost = game.ask("state")["state"] != "Play"
             after.append(game.ask(*(LEAVE_LOST_RUN + START_RUN if is_lost else RESTART_RUN), "wait 1", "stats"))
 
-    def mean(field):
-        return sum(play[field] * play["frames"] for play in plays) / sum(play["frames"] for play in plays)
-
-    show("update per frame in play, mean, ms", f"{mean('updateMsMean'):.2f}", "", "0.4")
-    show("update per frame, 99th percentile, median of runs, ms", f"{medians([[p['updateMsP99'] for p in plays]])[0]:.2f}",
-         "", "1.5")
-    show("drawing per frame in play, mean, ms", f"{mean('drawMsMean'):.1f}", f"{bare_draw[SIZES[0]]:.1f}", "8")
+    timed = plays[0]
+    show(f"update per frame in {timed['frames'] / FRAMES_PER_SECOND:.0f} s of play, mean, ms", f"{timed['updateMsMean']:.2f}",
+         "", "0.4")
+    show("update per frame, 99th percentile, ms", f"{timed['updateMsP99']:.2f}", "", "1.5")
+    show("drawing per frame in play, mean, ms", f"{timed['drawMsMean']:.1f}", f"{bare_draw[SIZES[0]]:.1f}", "8")
     show("draw calls, at most", max(play["drawCallsMax"] for play in plays), "", "25")
     for name, field, digits in [("resident memory, MB", "residentMb", 1), ("objects", "objects", 0),
                                 ("tweens", "tweens", 0)]:
@@ -241,7 +239,7 @@ def main(build, mode="--short"):
     show("figure", "Pulse Road", "bare window", "at most")
     measure_start(build, rounds)
     bare_draw = measure_windows(build, rounds, seconds)
-    measure_runs(build, bare_draw)
+    measure_runs(build, bare_draw, 12 * seconds)
     measure_long_runs(build, 4 * rounds)
     measure_stalls(build)
 
