@@ -12,7 +12,6 @@ import subprocess
 import sys
 import tempfile
 import time
-from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 FRAMES_PER_SECOND = 60
@@ -211,9 +210,9 @@ def long_run(build, seed, minutes):
 
 
 def measure_long_runs(build, seeds, minutes=10):
-    """Runs with different seeds, four at a time, which the bot plays on a stepped clock, faster than real time."""
-    with ThreadPoolExecutor(4) as pool:
-        runs = list(pool.map(lambda seed: long_run(build, seed, minutes), range(1, seeds + 1)))
+    """Runs with different seeds, which the bot plays on a stepped clock, faster than real time. They go one at a time,
+    so that a moment when the machine is busy touches only one minute of one run."""
+    runs = [long_run(build, seed, minutes) for seed in range(1, seeds + 1)]
     second, last = (statistics.median(run[minute] for run in runs) for minute in (1, -1))
     show(f"update per frame by CPU time, 2nd and last of {minutes} min, ms", f"{second:.3f}, {last:.3f}")
     show(f"  the last minute's to the second's, medians of {seeds} seeds", f"{last / second:.2f}", "", "1.15")
