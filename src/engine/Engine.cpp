@@ -62,6 +62,7 @@ struct Engine::Systems {
     Installer Install;
     std::string SceneName;
     bool IsSceneRequested = false;
+    bool IsQuitRequested = false;
 };
 
 Engine::Engine(EngineOptions options) : _systems(new Systems{*this, std::move(options)}) {
@@ -88,6 +89,14 @@ void Engine::Start(const std::string& sceneName, Installer installer) {
 void Engine::RequestScene(std::string sceneName) {
     _systems->SceneName = std::move(sceneName);
     _systems->IsSceneRequested = true;
+}
+
+void Engine::RequestQuit() {
+    _systems->IsQuitRequested = true;
+}
+
+bool Engine::IsQuitRequested() const {
+    return _systems->IsQuitRequested;
 }
 
 void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {

@@ -53,6 +53,9 @@ public:
     /// Replaces the scene and all services once this frame is over.
     void RequestScene(std::string sceneName);
     const std::string& SceneName() const;
+    /// Asks whoever runs the frames to stop after this one, as closing the window does.
+    void RequestQuit();
+    bool IsQuitRequested() const;
 
     /// Runs one frame that took `realSeconds`; `draw`, if given, is called when the frame is ready to be drawn.
     void RunFrame(float realSeconds, const std::function<void()>& draw = {});

@@ -9,7 +9,7 @@ class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
 
-    /// Returns at once. A failure is logged.
+    /// Returns at once. When nothing can take the address, the player is told.
     virtual void Open(const std::string& url) = 0;
 };
 

@@ -72,6 +72,8 @@ void RoadView::OnReset() {
     _normalRoadView->Reset();
     SetActiveGapAttentionPoint(false);
     UpdateRoad();
+    // The collider reaches only so far from the camera, which a revive moves after the road has been reset.
+    RequestUpdate();
 }
 
 void RoadView::OnSwitchRoadForward() {
@@ -104,7 +106,8 @@ void RoadView::UpdateRoad() {
     const RoadStateType state = _roadStateData->RoadStateType;
     auto& mainPoints = _pointsData->MainRoadPartWorldRendererPoints;
     if (state == RoadStateType::Normal) {
-        _normalRoadView->UpdateMainPart(GetSmoothLine(mainPoints, RoadLineSmoothState::All), false);
+        const RoadLine line = GetSmoothLine(mainPoints, RoadLineSmoothState::All);
+        _normalRoadView->UpdateMainPart(line, line.size(), false);
     } else if (IsGapState(state)) {
         GetSmoothLine(mainPoints, RoadLineSmoothState::FirstPart);
         GetSmoothLine(_pointsData->SecondRoadPartWorldRendererPoints, RoadLineSmoothState::SecondPart);
@@ -121,14 +124,14 @@ void RoadView::UpdateRoad() {
 
 void RoadView::UpdateFalling() {
     const auto [solid, falling] = UpdateFallingRoadBothParts(true);
-    _normalRoadView->UpdateMainPart(solid, true);
+    _normalRoadView->UpdateMainPart(solid, solid.size() + falling.size(), true);
     _fallingRoadView->UpdateRoad(_roadStateData->RoadStateType, falling);
 }
 
 void RoadView::UpdateAfterFalling() {
     const auto [falling, solid] = UpdateFallingRoadBothParts(false);
     _fallingRoadView->UpdateRoad(_roadStateData->RoadStateType, falling);
-    _normalRoadView->UpdateMainPart(solid, false);
+    _normalRoadView->UpdateMainPart(solid, solid.size() + falling.size(), false);
 }
 
 RoadLine RoadView::GetSmoothLine(std::vector<engine::Vec3>& buffer, RoadLineSmoothState lineState) const {

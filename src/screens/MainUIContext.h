@@ -38,6 +38,8 @@ public:
     engine::Property<bool> IsShowMainMenu{*this, "IsShowMainMenu"};
     /// The main menu's bottom row, which stays while the garage shows.
     engine::Property<bool> IsShowMainMenuButtons{*this, "IsShowMainMenuButtons"};
+    /// The wallpaper behind the garage and the store, which fades in and out as they come and go.
+    engine::Property<float> AlphaWallpaper{*this, "AlphaWallpaper"};
 };
 
 } // namespace game

@@ -10,6 +10,7 @@
 #include "engine/binding/ContextHolder.h"
 #include "engine/tween/Tweens.h"
 #include "level/tutorial/TutorialData.h"
+#include "platform/Quitter.h"
 #include "progress/PlayerData.h"
 #include "screens/MainUIContext.h"
 #include "screens/garage/VehicleMenuUIContext.h"
@@ -30,6 +31,12 @@ using Screen = BaseUIContextType;
 
 /// Seconds of real time from the start of a level run to its patient tablet.
 constexpr float PatientTabletDelay = 0.3f;
+/// Seconds of real time in which the wallpaper of the garage and the store fades in or out.
+constexpr float WallpaperSeconds = 0.25f;
+
+bool IsOnWallpaper(BaseUIContextType screen) {
+    return screen == BaseUIContextType::VehicleMenuContext || screen == BaseUIContextType::Store;
+}
 
 void SetSelected(const engine::Property<MainMenuContextButtonView*>& button, bool isSelected) {
     if (button.Get())
@@ -41,14 +48,15 @@ void SetSelected(const engine::Property<MainMenuContextButtonView*>& button, boo
 MainUIContextController::MainUIContextController(MainUIContext& context, engine::ContextHolder& holder,
                                                  engine::SignalBus& signalBus, CoreStateData& coreStateData,
                                                  const PlayerData& playerData, AsyncProcessor& asyncProcessor,
-                                                 const TutorialData& tutorialData, engine::Tweens& tweens,
-                                                 engine::Log& log)
+                                                 const TutorialData& tutorialData, platform::Quitter& quitter,
+                                                 engine::Tweens& tweens, engine::Log& log)
     : _context(context),
       _signalBus(signalBus),
       _coreStateData(coreStateData),
       _playerData(playerData),
       _asyncProcessor(asyncProcessor),
       _tutorialData(tutorialData),
+      _quitter(quitter),
       _tweens(tweens),
       _log(log) {
     _subscriptions.Add<SignalCoreGameStart>(signalBus, [this](const auto& signal) { OnGameStart(signal); });
@@ -91,6 +99,10 @@ void MainUIContextController::GoToState(BaseUIContextType stateType, bool isAddT
         return;
 
     _current->Show();
+    _wallpaperFade
+        .Replace(
+            _tweens.To(_context.AlphaWallpaper, IsOnWallpaper(_current->ContextType()) ? 1.0f : 0.0f, WallpaperSeconds))
+        .SetUnscaled();
     _coreStateData.CurrentUIContext = _current->ContextType();
     _signalBus.Publish(SignalMenuStateChange{.CurrentContextType = _current->ContextType(), .LastContextType = last});
 }
@@ -120,7 +132,7 @@ void MainUIContextController::OnBackEvent(const SignalCoreBackEvent& signal) {
     switch (_coreStateData.StateType) {
     case CoreStateType::MainMenu:
         if (_coreStateData.UIContextsStack.empty())
-            GoToState(Screen::MainMenuContext);
+            OnMainMenuBack(signal);
         else
             GoToLastStack();
         break;
@@ -136,6 +148,15 @@ void MainUIContextController::OnBackEvent(const SignalCoreBackEvent& signal) {
             GoToLastStack();
         break;
     }
+}
+
+void MainUIContextController::OnMainMenuBack(const SignalCoreBackEvent& signal) {
+    // The buttons that publish a back event belong to something over the menu.
+    if (signal.BackEventType == BackEventType::AndroidButtonBack && _current &&
+        _current->ContextType() == Screen::MainMenuContext)
+        _quitter.Quit();
+    else
+        GoToState(Screen::MainMenuContext);
 }
 
 void MainUIContextController::OnClickVehicleMenu() {

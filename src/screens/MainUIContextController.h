@@ -2,6 +2,7 @@
 
 #include "engine/container/Lifecycle.h"
 #include "engine/signals/Subscriptions.h"
+#include "engine/tween/Tween.h"
 #include "screens/BaseUIContextType.h"
 
 namespace engine {
@@ -9,6 +10,10 @@ class ContextHolder;
 class Log;
 class Tweens;
 } // namespace engine
+
+namespace platform {
+class Quitter;
+} // namespace platform
 
 namespace game {
 
@@ -27,7 +32,8 @@ class MainUIContextController final : public engine::Initializable, public engin
 public:
     MainUIContextController(MainUIContext& context, engine::ContextHolder& holder, engine::SignalBus& signalBus,
                             CoreStateData& coreStateData, const PlayerData& playerData, AsyncProcessor& asyncProcessor,
-                            const TutorialData& tutorialData, engine::Tweens& tweens, engine::Log& log);
+                            const TutorialData& tutorialData, platform::Quitter& quitter, engine::Tweens& tweens,
+                            engine::Log& log);
 
     /// Opens the main menu, unless the tutorial is about to start a run.
     void Initialize() override;
@@ -41,6 +47,8 @@ public:
 private:
     void OnGameStart(const SignalCoreGameStart& signal);
     void OnBackEvent(const SignalCoreBackEvent& signal);
+    /// Back from the main menu itself leaves the game.
+    void OnMainMenuBack(const SignalCoreBackEvent& signal);
     void OnClickVehicleMenu();
     void OnPatientTabletDeactivate();
     void OnGameOverPrepare();
@@ -59,9 +67,11 @@ private:
     const PlayerData& _playerData;
     AsyncProcessor& _asyncProcessor;
     const TutorialData& _tutorialData;
+    platform::Quitter& _quitter;
     engine::Tweens& _tweens;
     engine::Log& _log;
     BaseUIContext* _current = nullptr;
+    engine::Tween _wallpaperFade;
     engine::Subscriptions _subscriptions;
 };
 

@@ -12,13 +12,13 @@ namespace game {
 struct ServicesSettings {
     /// As the player reads it.
     std::string ApplicationName;
-    /// The package name, by which the store finds the game's page.
-    std::string ApplicationIdentifier;
     std::string AdvertisingGameId;
     std::string LeaderboardId;
-    // The community pages.
+    // Pages that the game opens. The game offers none that is empty: no button leads to it and, for the store page,
+    // the player is never asked to rate the game.
     std::string VKGroupUrl;
     std::string FacebookGroupUrl;
+    std::string StorePageUrl;
 
     void Load(engine::Fields& fields);
 };

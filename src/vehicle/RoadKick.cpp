@@ -49,8 +49,13 @@ void RoadKick::Load(engine::Fields& fields) {
 }
 
 void RoadKick::OnEnable() {
+    Forget();
+}
+
+void RoadKick::Forget() {
     _recentRises = {};
     _dueTurn = TurnKind::None;
+    _guard->Forget();
 }
 
 // The turn waits until the road has let go, or the vehicle's tail would dig into it.

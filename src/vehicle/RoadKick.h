@@ -20,6 +20,8 @@ public:
     void Load(engine::Fields& fields) override;
     void OnEnable() override;
     void FixedUpdate() override;
+    /// Drops what the road did so far, for a vehicle that has been put somewhere.
+    void Forget();
 
 private:
     enum class TurnKind { None, Righting, Somersault };

@@ -18,6 +18,7 @@
 #include "engine/scene/SceneObject.h"
 #include "level/GameCountersData.h"
 #include "vehicle/ImpactReporter.h"
+#include "vehicle/RoadKick.h"
 #include "vehicle/VehiclePatientView.h"
 #include "vehicle/records/PlayerPositionData.h"
 #include "vehicle/records/PlayerVelocityData.h"
@@ -92,6 +93,7 @@ void VehicleView::Subscribe() {
 
 void VehicleView::Initialize(PlayerEntity& playerEntity) {
     _steadyForce = &_bodyRB->Object().RequireComponent<engine::SteadyForce>();
+    _kick = &_bodyRB->Object().RequireComponent<RoadKick>();
     playerEntity.AddPlayerPositionListener(*this);
     playerEntity.AddSimulateRigidbodyListener(*this);
     playerEntity.AddSimulateRigidbodyRemovedListener(*this);
@@ -192,6 +194,7 @@ void VehicleView::SetSimulated(bool isSimulated) {
 
 void VehicleView::Reset(bool isResetRotation) {
     _bodyRB->Stop();
+    _kick->Forget();
     _flight.LoseContact();
     if (isResetRotation)
         _bodyRB->SetRotation(0);

@@ -22,6 +22,7 @@ namespace game {
 
 class GameCountersData;
 class ImpactReporter;
+class RoadKick;
 class VehiclePatientView;
 struct CoreStateData;
 struct PlayerPositionData;
@@ -97,6 +98,7 @@ private:
     engine::ParticleSystem* _patientDeathSoulParticles = nullptr;
     engine::Splatter* _splatter = nullptr;
     engine::SteadyForce* _steadyForce = nullptr;
+    RoadKick* _kick = nullptr;
     engine::Collider* _bodyCollider = nullptr;
     VehiclePatientView* _patientView = nullptr; ///< Null when the patient rides out of sight.
     BodyGroup _otherBodies;

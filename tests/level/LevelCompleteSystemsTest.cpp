@@ -1,8 +1,11 @@
 #include "core/signals/RunSignals.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Transform.h"
 #include "engine/signals/Subscriptions.h"
+#include "level/progression/GameLevelController.h"
 #include "support/TestRun.h"
 #include "vehicle/VehicleView.h"
+#include "world/hospital/HospitaView.h"
 
 namespace game {
 namespace {
@@ -77,6 +80,19 @@ TEST_F(LevelCompleteSystemsTest, TheVehicleIsCarriedUprightToTheHospitalAndHande
     EXPECT_LT(glm::distance(VehiclePosition(), target), 0.2f);
     EXPECT_NEAR(player.SyncRotation().Value, 0, 2);
 }
+
+struct HospitalDoorTest : testing::TestWithParam<int> {};
+
+TEST_P(HospitalDoorTest, AWonLevelEndsWithTheVehicleAtTheHospitalDoor) {
+    TestRun game(playtest::SessionOptions{.Size = {GetParam(), 720}});
+    game.Start(GameType::Level);
+    game.Get<GameLevelController>().CompleteLevel();
+    game.Wait(3);
+    // The building is drawn about its door.
+    EXPECT_NEAR(game.VehiclePosition().x, game.Get<HospitaView>().Transform().Position().x, 0.3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HospitalDoorTest, testing::Values(960, 1280, 1680));
 
 } // namespace
 } // namespace game

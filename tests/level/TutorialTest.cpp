@@ -66,11 +66,10 @@ TEST(TutorialTest, TheDoctorComesBackWhenTheNextHintCatchesHimLeaving) {
     EXPECT_TRUE(game.Says("Pathogens"));
 }
 
-TEST(TutorialTest, AGiftLeftUnopenedIsOfferedAgainAfterTheNextRun) {
+TEST(TutorialTest, AGiftLeftUnopenedIsOfferedAgainOnTheMenu) {
     TutorialGame game(TutorialStepType::FlashersGift);
-    ASSERT_TRUE(game.Run("wait 1\nclick OnClickStartLevelGame\n" + SetOff + "back\nwait 1\nclick OnClickMainMenu"));
-    ASSERT_TRUE(game.Run("until 1 window == FlashersGift\nwait 1\nback\nwait 2\nuntil 0 flashers == 10"));
-    EXPECT_TRUE(game.Says("natural"));
+    ASSERT_TRUE(game.Run("until 2 window == FlashersGift\nwait 1\nback\nwait 2\nuntil 0 flashers == 10"));
+    EXPECT_TRUE(game.Says("textbook rescue"));
     ASSERT_TRUE(game.Run("click OnClickStartLevelGame\nwait 2\nuntil 0 tutorial == Complete"));
     EXPECT_FALSE(game.IsDoctorIn());
 }

@@ -6,6 +6,7 @@
 
 #include "engine/container/Container.h"
 #include "engine/storage/LocalDisk.h"
+#include "platform/AlertDialogs.h"
 #include "platform/desktop/Replies.h"
 #include "platform/desktop/SystemUrlOpener.h"
 #include "platform/desktop/analytics/BoundedLineFile.h"
@@ -35,6 +36,14 @@ TEST(BoundedLineFileTest, KeepsTheNewestWholeLinesWithinItsLimit) {
     EXPECT_TRUE(content.ends_with("1314\n1315\n"));
 }
 
+/// Keeps the alerts that it is asked to show.
+class ShownAlerts final : public AlertDialogs {
+public:
+    void Show(const Alert& alert, std::function<void(AlertButton)>) override { Alerts.push_back(alert); }
+
+    std::vector<Alert> Alerts;
+};
+
 /// The search path holds nothing but what the test puts there, so no browser starts.
 class SystemUrlOpenerTest : public testing::Test {
 protected:
@@ -43,13 +52,16 @@ protected:
 
     const std::string SearchPath = std::getenv("PATH");
     TestEngine Test{[](engine::Container& container) { container.BindSingle<Replies>(); }};
-    SystemUrlOpener Opener{Test.Engine.Container().Resolve<Replies>(), Test.Engine.Log()};
+    ShownAlerts Dialogs;
+    SystemUrlOpener Opener{Test.Engine.Container().Resolve<Replies>(), Dialogs, Test.Engine.Texts(), Test.Engine.Log()};
 };
 
-TEST_F(SystemUrlOpenerTest, PassesTheAddressUntouchedAndWarnsOfAnOpenerThatIsMissingOrFails) {
+TEST_F(SystemUrlOpenerTest, PassesTheAddressUntouchedAndTellsOfAnOpenerThatIsMissingOrFails) {
     const std::string address = "https://example.org/?a=$(exit) b;c";
     Opener.Open(address);
     EXPECT_EQ(Test.Logged("[warning] Cannot open").size(), 1u);
+    ASSERT_EQ(Dialogs.Alerts.size(), 1u);
+    EXPECT_NE(Dialogs.Alerts[0].Message.find(address), std::string::npos) << "the player can copy it";
 
     const std::string program = Test.DataDirectory.Path() + "/xdg-open";
     engine::LocalDisk().Write(program, "#!/bin/sh\nprintf %s \"$1\" > \"$0.seen\"\nexit 4\n");
@@ -60,6 +72,7 @@ TEST_F(SystemUrlOpenerTest, PassesTheAddressUntouchedAndWarnsOfAnOpenerThatIsMis
         Test.RunFrames(1);
     }
     EXPECT_EQ(Test.Logged("no application took it").size(), 1u);
+    EXPECT_EQ(Dialogs.Alerts.size(), 2u);
     EXPECT_EQ(ReadFile(program + ".seen"), address);
 }
 

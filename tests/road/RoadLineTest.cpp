@@ -54,7 +54,7 @@ TEST(RoadSmoother, GrowsItsBufferAndCopesWithPointsThatCoincide) {
 
 TEST(RoadOutline, ASolidPieceIsThinnedAndDeepInItsMiddle) {
     RoadOutline outline;
-    BuildSolidOutline(Ruler(450), 1, outline);
+    BuildSolidOutline(Ruler(450), 1, 450, outline);
     ASSERT_EQ(outline.size(), 112 + 114);
     EXPECT_EQ(outline.front(), Vec2(445, -2));
     EXPECT_EQ(outline[112], Vec2(0, 0));

@@ -39,6 +39,21 @@ auto ShownFallingPieces(RoadRun& run) {
     });
 }
 
+/// The solid road's collider points per unit of road that they cover.
+float ColliderDensity(RoadRun& run) {
+    float points = 0;
+    float length = 0;
+    for (const NormalRoadPartView* part : run.Get<NormalRoadView>().RoadPartsArray) {
+        const auto& outline = part->RoadCollider->Points();
+        if (outline.empty())
+            continue;
+        const auto [left, right] = std::ranges::minmax(outline, {}, [](engine::Vec2 point) { return point.x; });
+        points += static_cast<float>(outline.size());
+        length += right.x - left.x;
+    }
+    return points / length;
+}
+
 } // namespace
 
 TEST(RoadStates, GapsOpenBetweenTheHalvesAndTheRoadAheadNeverShifts) {
@@ -74,6 +89,26 @@ TEST(RoadStates, FallingRoadLastsTwoSwitchesEvenOnTheWidestScreenAndTheSteepestH
     SwitchInto(run, Normal);
     EXPECT_EQ(ShownFallingPieces(run), 0);
     EXPECT_EQ(run.Engine().Log().ErrorCount(), 0);
+}
+
+// A piece that is half the road is no finer than the whole road, or a long run slows down as such roads come more often.
+TEST(RoadStates, TheSolidRoadIsAsFineOnEveryKindOfRoad) {
+    RoadRun normalRun({.Roughness = 0.5f});
+    normalRun.Wait(1);
+    const float normal = ColliderDensity(normalRun);
+    const std::pair<RoadStateType, RoadStateType> kinds[] = {{Gap, Gap},
+                                                             {MiddleGap, MiddleGap},
+                                                             {Falling, Falling},
+                                                             {Falling, AfterFalling},
+                                                             {FallingGap, FallingGap},
+                                                             {FallingGap, AfterFallingGap}};
+    for (const auto& [road, state] : kinds) {
+        RoadRun run({.Road = road, .Roughness = 0.5f});
+        ASSERT_TRUE(run.DriveInto(state));
+        // After a falling half the solid one is measured once the vehicle has reached it.
+        ASSERT_TRUE(run.WaitUntil(10, [&] { return run.VehiclePosition().x > SpanOf(run, 0).first; }));
+        EXPECT_NEAR(ColliderDensity(run), normal, normal * 0.15f) << engine::EnumName(state);
+    }
 }
 
 TEST(RoadStates, AStateWithoutRulesIsReportedAndNeverEntered) {

@@ -18,7 +18,7 @@ TEST(HeaderTest, TheMissionHasTheScorePanelsPlaceAtFirst) {
     EXPECT_EQ(header.PositionMissionPanel.Get().y, 0);
     EXPECT_EQ(header.ScorePanelPosition.Get().y, 200);
     EXPECT_EQ(header.TextMissionDesc.Get(),
-              fmt::format("Knock out {} pathogens", game.Get<GameCountersData>().PathogensToEradicateCount));
+              fmt::format("Knock out {} villains", game.Get<GameCountersData>().PathogensToEradicateCount));
     game.Wait(2.6f);
     EXPECT_FALSE(header.IsShowMissionPanel.Get());
     EXPECT_EQ(header.ScorePanelPosition.Get().y, 0);
@@ -53,6 +53,37 @@ TEST(HeaderTest, TheBarCrossesOutEveryHitAndIgnoresThoseItHasNoIconFor) {
     bar.Advance(2);
     bar.Clear();
     EXPECT_EQ(pool.SpawnedCount(), 0);
+}
+
+TEST(HeaderTest, TheBarTakesNoTouchesAndOpensNothingOnceARunIsUnderWay) {
+    using Command = void (HeaderUIContext::*)();
+    const std::pair<const char*, Command> buttons[] = {
+        {"OnClickSettings", &HeaderUIContext::OnClickSettings},
+        {"OnClickProfile", &HeaderUIContext::OnClickProfile},
+        {"OnClickAchievements", &HeaderUIContext::OnClickAchievements},
+        {"OnClickFlasherBuy", &HeaderUIContext::OnClickFlasherBuy},
+        {"OnClickTabletsShop", &HeaderUIContext::OnClickTabletsShop},
+        {"OnClickPabaceasShop", &HeaderUIContext::OnClickPabaceasShop},
+        {"OnClickLeaderboards", &HeaderUIContext::OnClickLeaderboards},
+        {"OnClickBack", &HeaderUIContext::OnClickBack},
+    };
+    ServicesGame game;
+    auto& header = game.Get<HeaderUIContext>();
+    const char* starts[] = {
+        "click OnClickStartEndlessGame\nuntil 2 state == Play",
+        "back\nuntil 1 screen == PauseContext\nwait 0.5\nclick OnClickContinue\nuntil 1 state == Play",
+        "back\nuntil 1 screen == PauseContext\nwait 0.5\nclick OnClickMainMenu\nwait 1\nclick OnClickStartLevelGame\n"
+        "wait 2\nswipe 0.5 0.5 0.95 0.5 0.2",
+    };
+    for (const char* start : starts) {
+        SCOPED_TRACE(start);
+        ASSERT_TRUE(game.Run(start));
+        for (const auto& [name, command] : buttons) {
+            EXPECT_FALSE(game.Click(name)) << name;
+            (header.*command)();
+        }
+        EXPECT_TRUE(game.Run("wait 0.5\nuntil 0 window == \"\"\nuntil 0 screen == InGameMenuContext\nwait 1"));
+    }
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "core/signals/RunSignals.h"
 #include "core/signals/SettingsSignals.h"
 #include "core/state/CoreStateData.h"
+#include "engine/Engine.h"
 #include "level/GameCountersData.h"
+#include "screens/MainUIContext.h"
 #include "screens/menu/MainMenuUIContext.h"
 #include "screens/results/GameOverUIContext.h"
 #include "services/ServicesGame.h"
@@ -38,16 +40,42 @@ protected:
 
 TEST_F(MenusTest, BackRetracesTheWayThroughTheScreens) {
     ASSERT_TRUE(_game.Run("click OnClickVehicleMenu\nwait 0.5\nclick OnClickStore"));
-    for (const Screen expected :
-         {Screen::Store, Screen::VehicleMenuContext, Screen::MainMenuContext, Screen::MainMenuContext}) {
+    for (const Screen expected : {Screen::Store, Screen::VehicleMenuContext}) {
         EXPECT_EQ(CurrentScreen(), expected);
         ASSERT_TRUE(_game.Run("back\nwait 0.2"));
     }
+    EXPECT_EQ(CurrentScreen(), Screen::MainMenuContext);
 
     EXPECT_TRUE(_game.Run("click OnClickStartEndlessGame\nuntil 1 screen == InGameMenuContext\n"
                           "back\nwait 1\nclick OnClickTabletsShop\nuntil 1 screen == Store\n"
                           "back\nwait 0.2\nuntil 0 screen == PauseContext\nuntil 0 state == Pause\n"
                           "back\nuntil 1 state == Play\nuntil 0 screen == InGameMenuContext\nuntil 0 errors == 0"));
+}
+
+TEST_F(MenusTest, TheWallpaperOfTheGarageAndTheStoreFadesInAndOut) {
+    const auto& wallpaper = _game.Get<MainUIContext>().AlphaWallpaper;
+    for (const char* open : {"click OnClickVehicleMenu", "click OnClickStore"}) {
+        ASSERT_TRUE(_game.Run(fmt::format("{}\nwait 0.1", open)));
+        EXPECT_GT(wallpaper.Get(), 0) << open;
+        EXPECT_LT(wallpaper.Get(), 1) << open;
+        _game.Wait(0.3f);
+        EXPECT_EQ(wallpaper.Get(), 1) << open;
+        ASSERT_TRUE(_game.Run("back\nwait 0.1"));
+        EXPECT_GT(wallpaper.Get(), 0) << open;
+        _game.Wait(0.3f);
+        EXPECT_EQ(wallpaper.Get(), 0) << open;
+    }
+}
+
+TEST_F(MenusTest, BackOnTheMenuAsksBeforeQuittingAndQuitsOnYes) {
+    ASSERT_TRUE(_game.Run("back"));
+    ASSERT_TRUE(_game.Answer("Keep playing"));
+    EXPECT_FALSE(_game.Engine().IsQuitRequested());
+    EXPECT_EQ(CurrentScreen(), Screen::MainMenuContext);
+
+    ASSERT_TRUE(_game.Run("back"));
+    ASSERT_TRUE(_game.Answer("Quit"));
+    EXPECT_TRUE(_game.Engine().IsQuitRequested());
 }
 
 TEST_F(MenusTest, BackDoesNotStartPlayBeneathThePatientCard) {

@@ -9,7 +9,7 @@ using namespace game;
 TEST(PatientTablet, HoldsTheRunUntilItIsSwipedAway) {
     RunScreensGame game(GameType::Level);
     auto& card = game.Get<PatientTabletUIContext>();
-    EXPECT_EQ(card.TextAttempt.Get(), "New patient");
+    EXPECT_EQ(card.TextAttempt.Get(), "Patient card");
     ASSERT_TRUE(game.Run("back\nwait 10\nuntil 0 state == Pause\nuntil 0 screen == PatientTablet"));
     EXPECT_TRUE(card.IsShowTextTouchToContinue.Get());
 

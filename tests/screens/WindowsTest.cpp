@@ -7,6 +7,11 @@
 #include "core/signals/ServiceSignals.h"
 #include "core/signals/SettingsSignals.h"
 #include "core/state/CoreStateData.h"
+#include "engine/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UserInterface.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "level/GameControllerSettings.h"
 #include "screens/header/HeaderUIContext.h"
 #include "screens/store/StoreUIContext.h"
@@ -32,6 +37,19 @@ protected:
 
     /// Taps a button and lets the animations end.
     testing::AssertionResult Press(const std::string& button) { return _game.Run("click " + button + "\nwait 0.6"); }
+    /// Taps a button twice, as quickly as a double click, and lets the animations end.
+    testing::AssertionResult DoubleTap(const std::string& button) {
+        const std::vector buttons = _game.Engine().UI().ReachableButtons();
+        const auto found = std::ranges::find(buttons, button, &engine::ReachableButton::Command);
+        if (found == buttons.end())
+            return testing::AssertionFailure() << button << " cannot be reached";
+        const engine::Vec2 place = _game.ToPlace(found->Position);
+        _game.Tap(place);
+        _game.Wait(0.15f);
+        _game.Tap(place);
+        _game.Wait(0.6f);
+        return testing::AssertionSuccess();
+    }
     testing::AssertionResult Shows(const std::string& window) { return _game.Run("until 0 window == " + window); }
     bool IsAnyOpen() { return _game.Get<CoreStateData>().IsShowModaleWindow; }
 
@@ -69,18 +87,55 @@ TEST_F(WindowsTest, WindowsStackAndBackClosesOnlyTheTopOne) {
     EXPECT_FALSE(layerChanges.back().IsActive);
 }
 
-TEST_F(WindowsTest, TheGiftIsOfferedAtBothOfItsStepsAndGrantedOnce) {
-    using Step = TutorialStepType;
-    for (const Step step : {Step::FlasherActivation, Step::FirstDisease, Step::FlashersGift, Step::Complete}) {
-        SCOPED_TRACE(engine::EnumName(step));
-        const bool isDue = step == Step::FirstDisease || step == Step::FlashersGift;
-        const int before = _game.Player().FlashersCount();
-        Open(SignalCoreGameOver{.CurrentTutorialStepType = step});
-        EXPECT_EQ(IsAnyOpen(), isDue);
+TEST_F(WindowsTest, TheSecondTapOfADoubleTapLeavesTheNewWindowOpen) {
+    for (const auto& [button, window] : {std::pair{"OnClickSettings", "Settings"},
+                                         {"OnClickProfile", "PlayerProfile"},
+                                         {"OnClickFlasherBuy", "FlasherBuy"},
+                                         {"OnClickAchievements", "Achievements"}}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(DoubleTap(button));
+        EXPECT_TRUE(Shows(window));
+        ASSERT_TRUE(_game.Run("back\nwait 0.6"));
+    }
 
-        _game.Publish(SignalCoreBackEvent{});
-        Open<SignalCoreBackEvent>();
-        EXPECT_EQ(_game.Player().FlashersCount() - before, isDue ? 10 : 0);
+    _game.Publish(
+        SignalCoreAchievement{.AchievementEventType = AchievementEventType::PATHOGENS_KILLER, .Count = 100'000});
+    Open<SignalMenuClickAchievements>();
+    ASSERT_TRUE(DoubleTap("OnClickAchievement"));
+    EXPECT_TRUE(Shows("ResourceReward")) << "a claim shows what it credits";
+    ASSERT_TRUE(DoubleTap("OnClickOk"));
+    EXPECT_TRUE(Shows("Achievements")) << "the window beneath comes back, and stays";
+
+    ASSERT_TRUE(_game.Run("back\nwait 0.6\nclick Store\nwait 1.5"));
+    ASSERT_TRUE(DoubleTap("OnClickBuy"));
+    EXPECT_TRUE(_game.Click("OnClickPositive")) << "the purchase still asks to be confirmed";
+}
+
+TEST(GiftWindowTest, TheGiftWaitsForAScreenWithoutARunAndIsGrantedOnce) {
+    struct Calm {
+        bool IsDeath;
+        const char* Script;
+    };
+    const Calm calmScreens[] = {
+        {false,
+         "back\nuntil 1 screen == PauseContext\nwait 0.5\nclick OnClickMainMenu\nuntil 1 screen == MainMenuContext"},
+        {true, "until 15 screen == GameOverContext"},
+    };
+    const std::string firstDisease = std::to_string(static_cast<int>(TutorialStepType::FirstDisease));
+    for (const Calm& calm : calmScreens) {
+        SCOPED_TRACE(calm.Script);
+        ServicesGame game({.Preferences = {{"TutorialStep", firstDisease}}});
+        ASSERT_TRUE(game.Run("click OnClickStartEndlessGame\nuntil 3 state == Play\nwait 1\nback\n"
+                             "until 1 screen == PauseContext\nclick OnClickRestart\nuntil 2 state == Play"));
+        EXPECT_TRUE(game.Run("wait 1.5\nuntil 0 window == \"\"\nuntil 0 state == Play")) << "not over the new run";
+
+        if (calm.IsDeath)
+            game.Player().SetHp(0);
+        ASSERT_TRUE(game.Run(calm.Script));
+        ASSERT_TRUE(game.Run("until 1 window == FlashersGift"));
+        game.Publish(SignalCoreBackEvent{});
+        game.Publish(SignalCoreBackEvent{});
+        EXPECT_TRUE(game.Run("wait 1\nuntil 0 window == \"\"\nuntil 0 flashers == 10"));
     }
 }
 
@@ -158,9 +213,10 @@ TEST_F(WindowsTest, AClaimStacksItsRewardOverTheRefreshedAchievements) {
     EXPECT_TRUE(stars[stars.Count() - 1].IsDone.Get());
 }
 
-TEST_F(WindowsTest, SettingsActAtOnce) {
+TEST_F(WindowsTest, SettingsActAtOnceAndOfferOnlyTheCommunityPagesThatHaveAnAddress) {
     const auto& sounds = _game.Record<SignalCoreSFXChangeValue>();
     const auto& music = _game.Record<SignalCoreMusicChangeValue>();
+    _game.Get<ServicesSettings>().VKGroupUrl = "https://vk.example/pulse-road";
     Open<SignalMenuClickSettings>();
     ASSERT_TRUE(_game.Run("swipe 0.67 0.245 0.2 0.245 0.3\nwait 0.1"));
     ASSERT_FALSE(sounds.empty());
@@ -169,8 +225,17 @@ TEST_F(WindowsTest, SettingsActAtOnce) {
 
     ASSERT_TRUE(Press("OnClickChangeLanguage:ru"));
     EXPECT_EQ(_game.Get<SettingsUIModaleContext>().TextTitle.Get(), "Настройки");
+    EXPECT_FALSE(_game.Click("OnClickFacebook"));
     ASSERT_TRUE(Press("OnClickVK"));
-    EXPECT_EQ(_game.OpenedUrls(), std::vector{_game.Get<ServicesSettings>().VKGroupUrl});
+    EXPECT_EQ(_game.OpenedUrls(), std::vector<std::string>{"https://vk.example/pulse-road"});
+}
+
+TEST_F(WindowsTest, TheProfilesVehicleDrivesInOverThePause) {
+    ASSERT_TRUE(_game.Run(
+        "click OnClickStartEndlessGame\nuntil 3 state == Play\nwait 1\nback\nuntil 1 screen == PauseContext\nwait 0.5\n"
+        "click OnClickProfile\nwait 2.5"));
+    engine::SceneObject& car = *_game.Engine().Scene().Root().Find("UICamera/Canvas/Windows/Profile/Body/Street/Car");
+    EXPECT_NEAR(engine::RectTransform::Of(car).AnchoredPosition().x, 0, 1);
 }
 
 TEST_F(WindowsTest, TheGameRunsOnAfterTheProgressIsErased) {

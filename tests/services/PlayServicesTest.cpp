@@ -141,10 +141,14 @@ TEST_F(PlayServicesTest, ATornFileOfSavedGamesGivesWayToItsLastGoodCopy) {
     EXPECT_EQ(Game->Logged("saved-games.json is damaged").size(), 1u);
 }
 
-TEST_F(PlayServicesTest, ASignOutIsRememberedUntilThePlayerSignsInAgain) {
+TEST_F(PlayServicesTest, ASignOutIsAskedFirstAndRememberedUntilThePlayerSignsInAgain) {
     SaveAndLosePreferences();
     Restart().Publish(SignalCoreInputConnectPlayServices{});
-    ASSERT_TRUE(Game->Answer("OnClickPositive"));
+    ASSERT_TRUE(Game->Answer("Stay signed in"));
+    EXPECT_TRUE(IsSignedIn());
+    Game->Publish(SignalCoreInputConnectPlayServices{});
+    ASSERT_TRUE(Game->Answer("Sign out"));
+    EXPECT_FALSE(IsSignedIn());
     LosePreferences();
 
     Restart().Publish(SignalCoreInputConnectPlayServices{});

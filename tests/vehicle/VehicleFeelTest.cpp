@@ -4,8 +4,11 @@
 #include "engine/base/Random.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Transform.h"
+#include "level/GameCountersData.h"
 #include "level/camera/MainCameraView.h"
+#include "support/TestGame.h"
 #include "vehicle/TestDrive.h"
+#include "vehicle/records/PlayerPositionData.h"
 
 using namespace game;
 using engine::Vec2;
@@ -56,6 +59,21 @@ TEST(VehicleFeel, AGentleDragCarriesItAndAQuickOneMakesAJumpThatItLands) {
     EXPECT_GT(quick.AirBonuses, 0);
     EXPECT_EQ(quick.Spins, 0);
     EXPECT_LT(quick.Tilt(), 30);
+}
+
+// An untouched run dies where the road has sunk under the slowing vehicle, often close to where a revive puts it back.
+TEST(VehicleFeel, ARevivalSetsItDownOnTheRoadWithNoThrowAndNoSpin) {
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        TestGame game({.Seed = seed, .Preferences = {{"TabletsCount", "5000"}}});
+        ASSERT_TRUE(game.Run("wait 1\nclick OnClickStartEndlessGame\nuntil 600 screen == Reanimation\nwait 1\n"
+                             "click OnClickReanimate\nuntil 2 state == Play"));
+        game.RunFrame();
+        const auto height = [&] { return game.Get<PlayerPositionData>().Position.y; };
+        const float placed = height();
+        const int spins = game.Get<GameCountersData>().SpinsCount;
+        EXPECT_FALSE(game.WaitUntil(3, [&] { return height() > placed + 0.05f; })) << "thrown, seed " << seed;
+        EXPECT_EQ(game.Get<GameCountersData>().SpinsCount, spins) << "seed " << seed;
+    }
 }
 
 class EveryVehicle : public testing::TestWithParam<VehicleType> {};

@@ -21,6 +21,9 @@ struct SignalMenuClickRestart {};
 struct SignalMenuClickMainMenu {};
 struct SignalMenuClickReanimateSkip {};
 
+/// The patient tablet was dismissed, and is leaving the screen.
+struct SignalMenuPatientTabletDismiss {};
+
 /// The patient tablet was dismissed and has left the screen.
 struct SignalMenuPatientTabletDeactivate {
     /// The core state in which it was dismissed.

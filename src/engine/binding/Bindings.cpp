@@ -77,6 +77,8 @@ void Bindings::Connect(const DataNode& field, const ContextScope& scope) {
         Follow<Color>(field, scope, bind_front(&Tintable::SetColor, &Target<Tintable>(field)));
     else if (kind == "Alpha")
         Follow<float>(field, scope, bind_front(&CanvasGroup::SetAlpha, &CanvasGroup::Of(Object())));
+    else if (kind == "Touchable")
+        FollowCondition(field, scope, bind_front(&CanvasGroup::SetTouchable, &CanvasGroup::Of(Object())));
     else if (kind == "Position")
         Follow<Vec3>(field, scope, bind_front(&RectTransform::SetAnchoredPosition, &RectTransform::Of(Object())));
     else if (kind == "Size")

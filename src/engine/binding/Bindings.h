@@ -14,7 +14,8 @@ class Observable;
 ///
 ///     "Bindings": { "Active": ["IsShow", "!IsLocked"], "Text": "TextPrice", "Animator": { "IsOpen": "IsSelected" } }
 ///
-/// `Active` and `Interactable` take a condition: a property, "!" and a property, or a list of those that must all hold.
+/// `Active`, `Interactable` and `Touchable` take a condition: a property, "!" and a property, or a list of those that
+/// must all hold.
 /// `Text`, `Sprite`, `Color`, `Alpha`, `Fill`, `Position`, `Rotation`, `Scale` and `Size` take a property of that kind.
 /// `Value` ties a slider to a number, both ways. `Animator` maps parameters to properties.
 class Bindings final : public Component, public ContextUser {

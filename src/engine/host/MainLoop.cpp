@@ -16,7 +16,7 @@ void RunMainLoop(Engine& engine, Window& window) {
         window.Present();
     };
     // Events are read after the wait, so that a frame sees the finger where it is now.
-    for (float seconds = limiter.Wait(); events.Poll(); seconds = limiter.Wait()) {
+    for (float seconds = limiter.Wait(); events.Poll() && !engine.IsQuitRequested(); seconds = limiter.Wait()) {
         if (!events.IsMinimized())
             engine.RunFrame(seconds, draw);
     }

@@ -36,9 +36,13 @@ void LiftGuard::OnEnable() {
         return collider->IsTrigger() || object.Layer() != Object().Layer() ||
                !isDynamic(object.GetComponentInParent<RigidBody>());
     });
+    Forget();
+    GetEngine().Physics().Add(*this);
+}
+
+void LiftGuard::Forget() {
     _probes.clear();
     _groundRiseSpeed = _riseSinceStep = 0;
-    GetEngine().Physics().Add(*this);
 }
 
 void LiftGuard::OnDisable() {

@@ -26,6 +26,8 @@ public:
     /// The dynamic bodies that it raises together. Known while it is enabled.
     const std::vector<RigidBody*>& Rig() const { return _bodies; }
     LayerMask Ground() const { return _ground; }
+    /// For a rig that has been put somewhere: the ground that lay under it says nothing of how the ground moves there.
+    void Forget();
 
     void Load(Fields& fields) override;
     void OnEnable() override;

@@ -57,8 +57,13 @@ void DrawTree(const SceneObject& object, Look look, Painter& painter) {
         painter.PopClip();
 }
 
+bool IsTouchable(const SceneObject& object) {
+    const auto* group = object.GetComponent<CanvasGroup>();
+    return !group || group->IsTouchable();
+}
+
 TouchTarget* TargetIn(const SceneObject& object, Vec2 world) {
-    if (!object.IsActive() || AlphaOf(object) <= 0)
+    if (!object.IsActive() || !IsTouchable(object))
         return nullptr;
     if (const auto* clip = object.GetComponent<Clip>(); clip && !clip->RectTransform().Contains(world))
         return nullptr;

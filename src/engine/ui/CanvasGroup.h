@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// Fades its object and everything below it as one (the field "Alpha"). What is faded out wholly cannot be touched.
+/// Fades its object and everything below it as one (the field "Alpha"). What is faded out wholly, or is not
+/// "Touchable", cannot be touched: its touches go to what lies beneath.
 class CanvasGroup final : public Component {
 public:
     /// The object's own, or else a new one.
@@ -16,10 +17,17 @@ public:
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
 
-    void Load(Fields& fields) override { fields.Read("Alpha", _alpha); }
+    bool IsTouchable() const { return _isTouchable && _alpha > 0; }
+    void SetTouchable(bool isTouchable) { _isTouchable = isTouchable; }
+
+    void Load(Fields& fields) override {
+        fields.Read("Alpha", _alpha);
+        fields.Read("Touchable", _isTouchable);
+    }
 
 private:
     float _alpha = 1;
+    bool _isTouchable = true;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/container/Container.h"
 #include "platform/desktop/DesktopAdvertising.h"
 #include "platform/desktop/DesktopAlertDialogs.h"
+#include "platform/desktop/DesktopQuitter.h"
 #include "platform/desktop/DesktopSettings.h"
 #include "platform/desktop/DesktopStore.h"
 #include "platform/desktop/GameClock.h"
@@ -43,6 +44,7 @@ void DesktopInstaller::operator()(engine::Container& container) const {
     else
         container.BindCached<UrlOpener, SystemUrlOpener>();
     container.BindCached<AlertDialogs, DesktopAlertDialogs>();
+    container.BindCached<Quitter, DesktopQuitter>();
     container.BindCached<Advertising, DesktopAdvertising>();
     container.BindCached<Store, DesktopStore>();
     container.BindCached<SignInClient, LocalAccount>();

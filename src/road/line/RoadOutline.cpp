@@ -50,8 +50,8 @@ void AppendFallingUnderside(RoadLine line, int step, float depth, bool hasCorner
 
 } // namespace
 
-void BuildSolidOutline(RoadLine line, float thickness, RoadOutline& outline) {
-    const int step = std::max(ShareOf(line, SolidStepRate), 1);
+void BuildSolidOutline(RoadLine line, float thickness, std::size_t roadSamples, RoadOutline& outline) {
+    const int step = std::max(static_cast<int>(static_cast<float>(roadSamples) * SolidStepRate), 1);
     const int deepFrom = ShareOf(line, SolidEndShare);
     const int deepTo = ShareOf(line, 1 - SolidEndShare);
     outline.clear();

@@ -9,9 +9,10 @@ namespace game {
 /// A collider's shape: the underside from right to left, then the surface from left to right.
 using RoadOutline = std::vector<engine::Vec2>;
 
-/// Replaces `outline` by that of a solid piece: about a hundred points of the line over a deep underside, which is
-/// shallower at the two ends.
-void BuildSolidOutline(RoadLine line, float thickness, RoadOutline& outline);
+/// Replaces `outline` by that of a solid piece: points of the line over a deep underside, which is shallower at the two
+/// ends. They lie a hundredth of the whole road's `roadSamples` apart, so that a piece that is only part of the road
+/// is as fine as one that is all of it, and the solver has as much to do on every kind of road.
+void BuildSolidOutline(RoadLine line, float thickness, std::size_t roadSamples, RoadOutline& outline);
 
 struct FallingOutlineStyle {
     float StepRate = 0;      ///< The distance between the outline's points, as a share of the piece.

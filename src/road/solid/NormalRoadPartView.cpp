@@ -19,9 +19,9 @@ void NormalRoadPartView::Construct(engine::Container& container) {
     GetEngine().Log().Info("NormalRoadPartView->Construct");
 }
 
-void NormalRoadPartView::UpdateDrawRoadPoints(RoadLine line) {
+void NormalRoadPartView::UpdateDrawRoadPoints(RoadLine line, std::size_t roadSamples) {
     RoadLineRenderer->SetPositions(line);
-    BuildSolidOutline(line, RoadSettings().RoadColliderThickness, ColliderPointsList());
+    BuildSolidOutline(line, RoadSettings().RoadColliderThickness, roadSamples, ColliderPointsList());
     SubmitOutline(ColliderReach);
 }
 

@@ -9,7 +9,8 @@ class NormalRoadPartView final : public RoadPartView {
 public:
     void Construct(engine::Container& container) override;
 
-    void UpdateDrawRoadPoints(RoadLine line);
+    /// `roadSamples` counts the points of the whole road, of which the line may be a part.
+    void UpdateDrawRoadPoints(RoadLine line, std::size_t roadSamples);
     /// Leaves nothing to see or to drive on.
     void Clear();
     void ResetLocalPosition();

@@ -42,8 +42,8 @@ void NormalRoadView::Construct(engine::Container& container) {
     cap.SetSize({cap.Size().x, container.Resolve<RoadControllerSettings>().RoadLineWidth});
 }
 
-void NormalRoadView::UpdateMainPart(RoadLine line, bool isAddRoadEnd) {
-    RoadPartsArray.front()->UpdateDrawRoadPoints(line);
+void NormalRoadView::UpdateMainPart(RoadLine line, std::size_t roadSamples, bool isAddRoadEnd) {
+    RoadPartsArray.front()->UpdateDrawRoadPoints(line, roadSamples);
     if (!isAddRoadEnd)
         return;
     if (line.size() < ShortestMarkedLine)
@@ -54,8 +54,11 @@ void NormalRoadView::UpdateMainPart(RoadLine line, bool isAddRoadEnd) {
 
 void NormalRoadView::UpdateGapParts() {
     const RoadLine first = ValidPointsOf(_roadPointsList->MainRoadPartWorldRendererPoints);
-    RoadPartsArray.front()->UpdateDrawRoadPoints(first);
-    RoadPartsArray.back()->UpdateDrawRoadPoints(ValidPointsOf(_roadPointsList->SecondRoadPartWorldRendererPoints));
+    const RoadLine second = ValidPointsOf(_roadPointsList->SecondRoadPartWorldRendererPoints);
+    // The halves share the gap point.
+    const std::size_t roadSamples = first.size() + second.size() - 1;
+    RoadPartsArray.front()->UpdateDrawRoadPoints(first, roadSamples);
+    RoadPartsArray.back()->UpdateDrawRoadPoints(second, roadSamples);
     PlaceAtEnd(*RoadEnd, first, GapEndChord);
     PlaceAtEnd(*Trampoline, first, TrampolineChord);
 }

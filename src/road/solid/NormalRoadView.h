@@ -26,8 +26,8 @@ public:
     void Load(engine::Fields& fields) override;
     void Construct(engine::Container& container) override;
 
-    /// Draws the line with the first piece.
-    void UpdateMainPart(RoadLine line, bool isAddRoadEnd);
+    /// Draws the line, which is `roadSamples` long or part of a road that is, with the first piece.
+    void UpdateMainPart(RoadLine line, std::size_t roadSamples, bool isAddRoadEnd);
     /// Draws the two smoothed lines on either side of the gap.
     void UpdateGapParts();
     /// Prepares the pieces for the state that a forward switch has entered.

@@ -1,6 +1,7 @@
 #include "screens/appear/OnEnableView.h"
 
 #include "engine/Engine.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -8,6 +9,7 @@ namespace game {
 
 void OnEnableView::Load(engine::Fields& fields) {
     fields.Read("IsCanDisableComponent", _isCanDisableComponent);
+    fields.Read("Shield", _shield);
 }
 
 void OnEnableView::ReadScale(engine::Fields& fields, std::string_view name, engine::Vec3& scale) {
@@ -21,6 +23,10 @@ void OnEnableView::ReadScale(engine::Fields& fields, std::string_view name, engi
 void OnEnableView::OnEnable() {
     View::OnEnable();
     _animation.Replace(Appear(GetEngine().Tweens())).SetTarget(*this);
+    if (!_shield)
+        return;
+    _shield->SetActive(true);
+    _animation.OnComplete([this] { _shield->SetActive(false); });
 }
 
 void OnEnableView::InsertFadeIn(engine::Tween sequence, float time, float duration) const {

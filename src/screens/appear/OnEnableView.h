@@ -12,7 +12,8 @@ class Tweens;
 
 namespace game {
 
-/// Plays an entrance each time its element is enabled, in place of the one that may still run.
+/// Plays an entrance each time its element is enabled, in place of the one that may still run. An entrance that ends
+/// may have a "Shield", an object that stops touches on the element until then.
 class OnEnableView : public View {
 public:
     /// A screen's controller may switch it off and on together with the others.
@@ -36,6 +37,7 @@ protected:
 
 private:
     bool _isCanDisableComponent = true;
+    engine::SceneObject* _shield = nullptr;
     engine::Tween _animation;
 };
 

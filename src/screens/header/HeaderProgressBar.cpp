@@ -1,5 +1,7 @@
 #include "screens/header/HeaderProgressBar.h"
 
+#include <algorithm>
+
 #include "engine/render/animation/Animator.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/layout/RectTransform.h"
@@ -21,8 +23,12 @@ HeaderProgressBar::HeaderProgressBar(HeaderUIContext& context, HeaderProgressDis
 void HeaderProgressBar::Fill(int pathogensCount, const engine::Sprite* icon) {
     Clear();
     _context.SetLevelProgressText(0, pathogensCount);
-    for (int i = 0; i < pathogensCount; ++i)
-        _icons.emplace_back(&_pool.Spawn(_iconPanel.Object()))->SetIcon(icon);
+    const float share = _iconPanel.Size().x / static_cast<float>(std::max(pathogensCount, 1));
+    for (int i = 0; i < pathogensCount; ++i) {
+        HeaderProgressDiseaseItemView& item = *_icons.emplace_back(&_pool.Spawn(_iconPanel.Object()));
+        item.SetIcon(icon);
+        item.FitShare(share);
+    }
 }
 
 void HeaderProgressBar::Advance(int eradicatedCount) {

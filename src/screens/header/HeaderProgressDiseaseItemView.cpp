@@ -1,8 +1,11 @@
 #include "screens/header/HeaderProgressDiseaseItemView.h"
 
+#include <algorithm>
+
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/RectTransform.h"
 
 namespace game {
 
@@ -10,10 +13,17 @@ void HeaderProgressDiseaseItemView::Load(engine::Fields& fields) {
     fields.Require("PathogenIconRenderer", _pathogenIconRenderer);
     fields.Require("CrossObject", _crossObject);
     fields.Require("ParticlesImpactEffect", _particlesImpactEffect);
+    fields.Read("Gap", _gap);
 }
 
 void HeaderProgressDiseaseItemView::SetIcon(const engine::Sprite* icon) {
     _pathogenIconRenderer->SetSprite(icon);
+}
+
+void HeaderProgressDiseaseItemView::FitShare(float width) {
+    const float pictureWidth = _pathogenIconRenderer->RectTransform().Size().x;
+    const float scale = std::clamp((width - _gap) / pictureWidth, 0.0f, 1.0f);
+    _pathogenIconRenderer->Object().Transform().SetLocalScale(scale);
 }
 
 void HeaderProgressDiseaseItemView::ActivateCross() {

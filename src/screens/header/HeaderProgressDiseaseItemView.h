@@ -17,6 +17,8 @@ public:
     class Pool;
 
     void SetIcon(const engine::Sprite* icon);
+    /// Shrinks the picture, never grows it, so that it keeps "Gap" from its neighbours in a share of that width.
+    void FitShare(float width);
     /// Does nothing when it is crossed out already.
     void ActivateCross();
     bool IsCrossActivated() const;
@@ -27,6 +29,7 @@ private:
     engine::Image* _pathogenIconRenderer = nullptr;
     engine::SceneObject* _crossObject = nullptr;
     engine::ParticleSystem* _particlesImpactEffect = nullptr;
+    float _gap = 0;
 };
 
 class HeaderProgressDiseaseItemView::Pool final : public engine::ObjectPool<HeaderProgressDiseaseItemView> {

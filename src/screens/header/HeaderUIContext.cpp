@@ -43,7 +43,7 @@ HeaderUIContext::HeaderUIContext(engine::SignalBus& signalBus, AsyncProcessor& a
       _log(log),
       _logger(logger),
       _missionNotice(tweens, PositionMissionPanel, [this] { IsShowMissionPanel.Set(false); }),
-      _awardNotice(tweens, PositionAchievementAwardPanel) {
+      _awardNotice(tweens, PositionAchievementAwardPanel, [this] { IsShowAchievementAwardPanel.Set(false); }) {
     PositionGenericTab.Set(AboveScreen);
     ScorePanelPosition.Set(AboveScreen);
     AddCommand("OnClickBack", &HeaderUIContext::OnClickBack);
@@ -59,6 +59,8 @@ HeaderUIContext::HeaderUIContext(engine::SignalBus& signalBus, AsyncProcessor& a
 
 template <class Signal>
 void HeaderUIContext::Request(std::string_view command, const Signal& signal) {
+    if (IsRunPlaying.Get())
+        return;
     _log.Info("HeaderUIContext->{}", command);
     _signalBus.Publish(signal);
 }
@@ -92,6 +94,8 @@ void HeaderUIContext::OnClickFlasherBuy() {
 }
 
 void HeaderUIContext::OnClickLeaderboards() {
+    if (IsRunPlaying.Get())
+        return;
     _logger.Log(*this, "OnClickLeaderboards");
     _signalBus.Publish<SignalMenuClickShowLeaderboards>();
 }
@@ -197,6 +201,7 @@ engine::Tween HeaderUIContext::ActivateAchievementAwardPanel(const engine::Sprit
     TextAchievementAwardName.Set(std::move(title));
     TextAchievementTabletsRewardCount.Set(RewardText(tabletsRewardCount));
     TextAchievementPanaceaRewardCount.Set(RewardText(panaceaRewardCount));
+    IsShowAchievementAwardPanel.Set(true);
     return _awardNotice.Show();
 }
 

@@ -24,6 +24,7 @@ public:
 
     BaseUIContextType ContextType() const override { return BaseUIContextType::Header; }
 
+    // The bar's buttons do nothing while a run is playing, whose world moves on beneath any window.
     void OnClickBack();
     void OnClickTabletsShop();
     void OnClickPabaceasShop();
@@ -64,6 +65,8 @@ public:
 
     // The bar.
     engine::Property<engine::Vec3> PositionGenericTab{*this, "PositionGenericTab"};
+    /// A run is under way: the bar, which may still be sliding away, lets touches through to the road.
+    engine::Property<bool> IsRunPlaying{*this, "IsRunPlaying"};
     engine::Property<engine::Vec3> BackButtonPosition{*this, "BackButtonPosition"};
     engine::TextProperty TextTabletsCount{*this, "TextTabletsCount"};
     engine::Property<engine::Vec3> TabletsCountTextScale{*this, "TabletsCountTextScale", engine::Vec3(1)};
@@ -96,6 +99,7 @@ public:
     engine::TextProperty TextPanaceaRewardCount{*this, "TextPanaceaRewardCount"};
 
     // The achievement notice.
+    engine::Property<bool> IsShowAchievementAwardPanel{*this, "IsShowAchievementAwardPanel"};
     engine::Property<engine::Vec3> PositionAchievementAwardPanel{*this, "PositionAchievementAwardPanel"};
     engine::SpriteProperty SpriteAchievementAwardIcon{*this, "SpriteAchievementAwardIcon"};
     engine::TextProperty TextAchievementAwardName{*this, "TextAchievementAwardName"};

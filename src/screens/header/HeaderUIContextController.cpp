@@ -6,6 +6,7 @@
 #include "core/signals/MenuSignals.h"
 #include "core/signals/ModaleWindowSignals.h"
 #include "core/signals/PlayServicesSignals.h"
+#include "core/signals/RunSignals.h"
 #include "core/signals/SettingsSignals.h"
 #include "core/state/CoreStateData.h"
 #include "core/utils/AsyncProcessor.h"
@@ -25,7 +26,6 @@
 #include "screens/SpritesContainerView.h"
 #include "screens/badges/Badges.h"
 #include "screens/header/HeaderUIContext.h"
-#include "services/achievements/IAchievementEntity.h"
 
 namespace game {
 namespace {
@@ -48,6 +48,7 @@ void HeaderUIContextController::Construct(engine::Container& container) {
                      _localization, _texts, _asyncProcessor, _log);
     _progressBar.emplace(*_context, container.Resolve<HeaderProgressDiseaseItemView::Pool>(), GetEngine().Tweens(),
                          *_levelProgressDiseasePanelObject, *_levelProgressPointerAnimator);
+    _awards.emplace(*_context, *_coreStateData, *_tutorialData, *_sprites, *_texts);
     auto& bus = container.Resolve<engine::SignalBus>();
     SubscribeToCounters(bus);
     SubscribeToRun(bus);
@@ -73,6 +74,13 @@ void HeaderUIContextController::SubscribeToCounters(engine::SignalBus& bus) {
 }
 
 void HeaderUIContextController::SubscribeToRun(engine::SignalBus& bus) {
+    _subscriptions.Add<SignalCoreStateChange>(bus,
+                                              [this] { _context->IsRunPlaying.Set(_coreStateData->IsRunMoving()); });
+    // A level's run is under way once its card has been swiped away.
+    _subscriptions.Add<SignalMenuPatientTabletDismiss>(bus, [this] {
+        if (_coreStateData->IsOpeningTabletUp())
+            _context->IsRunPlaying.Set(true);
+    });
     _subscriptions.Add<SignalCoreGameStart>(bus, [this](const auto& start) { OnGameStart(start.GameType); });
     _subscriptions.Add<SignalGameShowMission>(bus, [this](const auto& mission) { OnShowMission(mission); });
     _subscriptions.Add<SignalGamePlayerImpactDisease>(bus, [this] {
@@ -80,8 +88,8 @@ void HeaderUIContextController::SubscribeToRun(engine::SignalBus& bus) {
         _asyncProcessor->StartRoutine(
             Utils::WaitForFrameEnd([this] { _progressBar->Advance(_counters->PathogensEradicatedCount); }));
     });
-    _subscriptions.Add<SignalCoreAchievementComplete>(
-        bus, [this](const auto& done) { OnAchievementComplete(*done.Achievement); });
+    _subscriptions.Add<SignalCoreAchievementComplete>(bus,
+                                                      [this](const auto& done) { _awards->Add(*done.Achievement); });
     _subscriptions.Add<SignalCoreLevelComplete>(bus, [this] { ShowBalances(); });
     _subscriptions.Add<SignalCoreGameOverPrepare>(bus, [this] {
         SetActiveGenericTab(false, BarSeconds);
@@ -92,12 +100,17 @@ void HeaderUIContextController::SubscribeToRun(engine::SignalBus& bus) {
 
 void HeaderUIContextController::SubscribeToMenus(engine::SignalBus& bus) {
     _subscriptions.Add<SignalCoreGameServicesAvailable>(bus, [this] { _context->IsShowButtonLeaderboards.Set(true); });
-    _subscriptions.Add<SignalMenuStateChange>(
-        bus, [this](const auto& change) { OnScreenChange(change.CurrentContextType); });
+    _subscriptions.Add<SignalMenuStateChange>(bus, [this](const auto& change) {
+        OnScreenChange(change.CurrentContextType);
+        _awards->Refresh();
+    });
     _subscriptions.Add<SignalMenuPatientTabletDeactivate>(bus, [this] { OnPatientTabletDeactivate(); });
-    // The settings window may have erased the best score.
-    _subscriptions.Add<SignalMenuSetActiveModaleWindow>(bus,
-                                                        [this] { _context->SetBestScore(_playerData->BestScore()); });
+    _subscriptions.Add<SignalMenuSetActiveModaleWindow>(bus, [this] {
+        // The settings window may have erased the best score.
+        _context->SetBestScore(_playerData->BestScore());
+        // The window's state is recorded by the end of the frame.
+        _asyncProcessor->StartRoutine(Utils::WaitForFrameEnd([this] { _awards->Refresh(); }));
+    });
     _subscriptions.Add<SignalCoreChangeLanguage>(bus, [this] { FillMissionPanel(); });
     _subscriptions.Add<SignalMenuUpdateMainMenuNotifications>(bus, [this](const auto& update) {
         _context->IsShowLabelAwardAchievement.Set(
@@ -170,11 +183,6 @@ void HeaderUIContextController::OnShowMission(const SignalGameShowMission& missi
     FillMissionPanel();
     if (mission.IsShowMissionPanel)
         _context->ShowMissionPanel();
-}
-
-void HeaderUIContextController::OnAchievementComplete(const IAchievementEntity& achievement) {
-    _context->ActivateAchievementAwardPanel(_sprites->GetAchievementIcon(true), _texts->Localize(achievement.GetName()),
-                                            achievement.GetRewardTablets(), achievement.GetRewardPanacea());
 }
 
 void HeaderUIContextController::OnGameOver() {

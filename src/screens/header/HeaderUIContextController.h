@@ -7,6 +7,7 @@
 #include "engine/container/Lifecycle.h"
 #include "engine/signals/Subscriptions.h"
 #include "screens/BaseUIContextType.h"
+#include "screens/header/HeaderAwards.h"
 #include "screens/header/HeaderProgressBar.h"
 
 namespace engine {
@@ -43,7 +44,6 @@ private:
     void OnGameStart(GameType gameType);
     void OnPatientTabletDeactivate();
     void OnShowMission(const SignalGameShowMission& mission);
-    void OnAchievementComplete(const IAchievementEntity& achievement);
     void OnGameOver();
 
     /// The bar stays out of sight during the early tutorial.
@@ -71,6 +71,7 @@ private:
     engine::Injected<engine::Log> _log;
 
     std::optional<HeaderProgressBar> _progressBar;
+    std::optional<HeaderAwards> _awards;
     /// The last one announced, which the pause screen goes on showing.
     std::optional<SignalGameShowMission> _mission;
     bool _isFirstGameStarted = false;

@@ -162,6 +162,7 @@ void PatientTabletUIContextController::DeactivatePanel(engine::Vec2 moveDelta) {
     _context->SetDeactivatePosition(moveDelta);
     _context->SetActiveTabletPanel(false, MoveDuration);
     _context->IsShowTextTouchToContinue.Set(false);
+    _signalBus->Publish<SignalMenuPatientTabletDismiss>();
     After(GoneDelay, [this] {
         _signalBus->Publish(SignalMenuPatientTabletDeactivate{.CoreStateType = _coreStateData->StateType});
     });

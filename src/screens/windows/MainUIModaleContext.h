@@ -45,6 +45,8 @@ public:
 
     /// False as soon as the last window starts to close.
     engine::Property<bool> IsShow{*this, "IsShow"};
+    /// The window that shows has finished opening; until then a tap beside it does nothing.
+    engine::Property<bool> IsOpened{*this, "IsOpened"};
     engine::Property<float> AlphaBackground{*this, "AlphaBackground"};
 
     ViewProperty ModaleWindowViewVehicleBuy{*this, "ModaleWindowViewVehicleBuy"};

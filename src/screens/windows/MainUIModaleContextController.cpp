@@ -60,7 +60,7 @@ void MainUIModaleContextController::ActivateModaleWindow(ModaleUIContextType typ
     if (!isFirst)
         _windows.back().View->Object().SetActive(false);
     _windows.push_back({view, type});
-    view->SetActive(true);
+    Reveal(*view);
     if (isFirst)
         SetLayerActive(true);
 }
@@ -74,7 +74,13 @@ void MainUIModaleContextController::HideActiveWindow() {
     if (_windows.empty())
         SetLayerActive(false);
     else
-        _windows.back().View->SetActive(true);
+        Reveal(*_windows.back().View);
+}
+
+void MainUIModaleContextController::Reveal(ModaleWindowView& view) {
+    _context->IsOpened.Set(false);
+    view.SetActive(true);
+    _opened = view.Opened.Listen([this] { _context->IsOpened.Set(true); });
 }
 
 std::optional<ModaleUIContextType> MainUIModaleContextController::ActiveWindow() const {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/container/Injected.h"
 #include "engine/container/Lifecycle.h"
 #include "engine/scene/Component.h"
@@ -44,6 +45,8 @@ private:
     void OpenOn(ModaleUIContextType type);
     template <class Signal>
     void CloseOn();
+    /// Plays the window's opening, and lets the background take taps once it is over.
+    void Reveal(ModaleWindowView& view);
     void OnBackEvent();
     /// Hands over what the window announced.
     void Acknowledge(ModaleUIContextType type);
@@ -57,6 +60,7 @@ private:
     engine::Injected<PlayerData> _playerData;
     /// The last one is showing.
     std::vector<ModaleWindowViewQueueItemData> _windows;
+    engine::Connection _opened;
     /// From a back event to the end of its frame.
     bool _isClosePending = false;
     engine::Subscriptions _subscriptions;

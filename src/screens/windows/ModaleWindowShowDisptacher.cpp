@@ -3,12 +3,13 @@
 #include "core/signals/AchievementSignals.h"
 #include "core/signals/MenuSignals.h"
 #include "core/signals/ModaleWindowSignals.h"
-#include "core/signals/RunSignals.h"
 #include "core/signals/ServiceSignals.h"
+#include "core/state/CoreStateData.h"
 #include "core/utils/StringExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/tween/Tweens.h"
 #include "level/GameControllerSettings.h"
+#include "level/tutorial/TutorialData.h"
 #include "progress/PlayerData.h"
 #include "progress/language/KeyName.h"
 #include "progress/language/LocalizationManager.h"
@@ -19,7 +20,7 @@
 namespace game {
 namespace {
 
-/// Seconds of real time, in which the screen changes after a game over.
+/// Seconds of real time, in which the screen has settled.
 constexpr float GiftDelay = 0.5f;
 
 } // namespace
@@ -32,7 +33,8 @@ void ModaleWindowShowDisptacher::Show(Record record) {
 ModaleWindowShowDisptacher::ModaleWindowShowDisptacher(
     engine::SignalBus& signalBus, const PurchaserMobileControllerSettings& purchaserSettings,
     const SpritesContainerView& sprites, const GameControllerSettings& gameSettings, const PlayerData& playerData,
-    const StringExtensions& texts, const LocalizationManager& localization, engine::Tweens& tweens, engine::Log& log)
+    const StringExtensions& texts, const LocalizationManager& localization, const CoreStateData& coreStateData,
+    const TutorialData& tutorialData, engine::Tweens& tweens, engine::Log& log)
     : _signalBus(signalBus),
       _purchaserSettings(purchaserSettings),
       _sprites(sprites),
@@ -40,12 +42,14 @@ ModaleWindowShowDisptacher::ModaleWindowShowDisptacher(
       _playerData(playerData),
       _texts(texts),
       _localization(localization),
+      _coreStateData(coreStateData),
+      _tutorialData(tutorialData),
       _tweens(tweens),
       _log(log) {
     _subscriptions.Add<SignalCorePurchaseSuccessful>(
         signalBus, [this](const auto& signal) { OnPurchaseSuccessful(signal.InappType); });
-    _subscriptions.Add<SignalCoreGameOver>(signalBus,
-                                           [this](const auto& signal) { OnGameOver(signal.CurrentTutorialStepType); });
+    _subscriptions.Add<SignalMenuStateChange>(signalBus,
+                                              [this](const auto& change) { OfferGiftOn(change.CurrentContextType); });
     _subscriptions.Add<SignalMenuClickFlasherBuyMenu>(signalBus, [this] { Show(ShowModaleWindowFlasherBuyData{}); });
     _subscriptions.Add<SignalMenuClickSettings>(signalBus, [this] { Show(ShowModaleWindowSettingsData{}); });
     _subscriptions.Add<SignalMenuClickProfile>(signalBus, [this] { Show(ShowModaleWindowPlayerProfileData{}); });
@@ -78,12 +82,15 @@ void ModaleWindowShowDisptacher::OnPurchaseSuccessful(InappType inappType) {
     });
 }
 
-void ModaleWindowShowDisptacher::OnGameOver(TutorialStepType step) {
-    // A run ends at `FlashersGift` when the player quit the game before taking the gift.
-    if (step != TutorialStepType::FirstDisease && step != TutorialStepType::FlashersGift)
+void ModaleWindowShowDisptacher::OfferGiftOn(BaseUIContextType screen) {
+    if (screen != BaseUIContextType::MainMenuContext && screen != BaseUIContextType::GameOverContext)
         return;
 
-    const auto showGift = [this] {
+    // The run that ended at the first pathogen has moved the tutorial on by then; a restart has left the screen.
+    const auto showGift = [this, screen] {
+        if (_tutorialData.CurrentStepType != TutorialStepType::FlashersGift ||
+            _coreStateData.CurrentUIContext != screen)
+            return;
         Show(ShowModaleWindowFlashersGiftData{
             .TextTitle = _texts.Localize("TK_FLASHERS_GIFT_TITLE"),
             .TextDescription = _texts.Localize("TK_FLASHER_DESC"),

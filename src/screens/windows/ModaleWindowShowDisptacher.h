@@ -3,9 +3,9 @@
 #include "engine/container/Lifecycle.h"
 #include "engine/signals/Subscriptions.h"
 #include "engine/tween/Tween.h"
-#include "level/tutorial/TutorialStepType.h"
 #include "progress/ResourceType.h"
 #include "progress/vehicles/VehicleType.h"
+#include "screens/BaseUIContextType.h"
 #include "services/purchases/InappType.h"
 
 namespace engine {
@@ -20,8 +20,10 @@ class PlayerData;
 class SpritesContainerView;
 class StringExtensions;
 struct AchievementData;
+struct CoreStateData;
 struct GameControllerSettings;
 struct PurchaserMobileControllerSettings;
+struct TutorialData;
 
 /// Decides which window an event or a click opens, and asks for it with its texts, counts and icons.
 class ModaleWindowShowDisptacher final : public engine::Disposable {
@@ -29,7 +31,8 @@ public:
     ModaleWindowShowDisptacher(engine::SignalBus& signalBus, const PurchaserMobileControllerSettings& purchaserSettings,
                                const SpritesContainerView& sprites, const GameControllerSettings& gameSettings,
                                const PlayerData& playerData, const StringExtensions& texts,
-                               const LocalizationManager& localization, engine::Tweens& tweens, engine::Log& log);
+                               const LocalizationManager& localization, const CoreStateData& coreStateData,
+                               const TutorialData& tutorialData, engine::Tweens& tweens, engine::Log& log);
 
     void Dispose() override { _subscriptions.Clear(); }
 
@@ -37,7 +40,8 @@ private:
     template <class Record>
     void Show(Record record);
     void OnPurchaseSuccessful(InappType inappType);
-    void OnGameOver(TutorialStepType step);
+    /// The gift waits for a screen where no run plays, and is offered on each such screen until it is taken.
+    void OfferGiftOn(BaseUIContextType screen);
     void OnClickVehicleItem(VehicleType vehicleType);
     void OnAchievementAward(const AchievementData& achievement);
     void FireSignalResourceReward(ResourceType resourceType, int count);
@@ -49,6 +53,8 @@ private:
     const PlayerData& _playerData;
     const StringExtensions& _texts;
     const LocalizationManager& _localization;
+    const CoreStateData& _coreStateData;
+    const TutorialData& _tutorialData;
     engine::Tweens& _tweens;
     engine::Log& _log;
     engine::Tween _giftCall;

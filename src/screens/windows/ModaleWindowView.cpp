@@ -17,13 +17,13 @@ constexpr float FadeDuration = 0.3f;
 } // namespace
 
 void ModaleWindowView::Load(engine::Fields& fields) {
-    fields.Require("ClosingShield", _closingShield);
+    fields.Require("Shield", _shield);
 }
 
 void ModaleWindowView::SetActive(bool isActive) {
     if (isActive)
         Object().SetActive(true);
-    _closingShield->SetActive(!isActive);
+    _shield->SetActive(true);
 
     engine::Tweens& tweens = GetEngine().Tweens();
     engine::CanvasGroup& group = engine::CanvasGroup::Of(Object());
@@ -33,8 +33,14 @@ void ModaleWindowView::SetActive(bool isActive) {
     _sequence.Join(
         tweens.Scale(Transform(), isActive ? 1 : ClosedScale, ScaleDuration).SetEase(engine::Ease::InOutBack));
     _sequence.Join(tweens.Fade(group, isActive ? 1 : 0, FadeDuration).SetEase(engine::Ease::Linear));
-    if (!isActive)
+    if (isActive) {
+        _sequence.OnComplete([this] {
+            _shield->SetActive(false);
+            Opened.Raise();
+        });
+    } else {
         _sequence.OnComplete([this] { Object().SetActive(false); });
+    }
 }
 
 } // namespace game

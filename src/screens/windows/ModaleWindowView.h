@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
@@ -11,11 +12,15 @@ public:
     /// Always starts from the far end, even in the middle of the opposite animation.
     void SetActive(bool isActive);
 
+    /// The window has finished opening.
+    engine::Event<> Opened;
+
     void Load(engine::Fields& fields) override;
 
 private:
-    /// Covers the window while it closes, so that the second half of a double tap buys nothing twice.
-    engine::SceneObject* _closingShield = nullptr;
+    /// Covers the window until it has opened and while it closes, so that the second half of a double tap neither
+    /// closes it unseen nor buys anything twice.
+    engine::SceneObject* _shield = nullptr;
     engine::Tween _sequence;
 };
 

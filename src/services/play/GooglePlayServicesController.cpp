@@ -1,7 +1,9 @@
 #include "services/play/GooglePlayServicesController.h"
 
 #include "core/signals/PlayServicesSignals.h"
+#include "core/utils/StringExtensions.h"
 #include "engine/base/Log.h"
+#include "platform/AlertDialogs.h"
 #include "platform/SignInClient.h"
 
 namespace game {
@@ -21,8 +23,9 @@ void LogSignIn(engine::Log& log, const platform::ServiceResult& result, bool isS
 } // namespace
 
 GooglePlayServicesController::GooglePlayServicesController(engine::SignalBus& signalBus, platform::SignInClient& client,
-                                                           engine::Log& log)
-    : _signalBus(signalBus), _client(client), _log(log) {
+                                                           platform::AlertDialogs& dialogs,
+                                                           const StringExtensions& texts, engine::Log& log)
+    : _signalBus(signalBus), _client(client), _dialogs(dialogs), _texts(texts), _log(log) {
     _subscriptions.Add<SignalCoreInputConnectPlayServices>(signalBus, [this] { OnConnect(); });
     _subscriptions.Add<SignalMenuClickShowLeaderboards>(signalBus, [this] { TryInteractiveLogin(); });
 }
@@ -68,9 +71,20 @@ void GooglePlayServicesController::TryInteractiveLogin() {
 
 void GooglePlayServicesController::OnConnect() {
     if (IsSignedIn())
-        _client.SignOut();
+        AskToSignOut();
     else
         TryInteractiveLogin();
+}
+
+void GooglePlayServicesController::AskToSignOut() {
+    _dialogs.Show({.Title = _texts.Localize("TK_SETTINGS_SIGN_OUT_TITLE"),
+                   .Message = _texts.Localize("TK_SETTINGS_SIGN_OUT_DESC"),
+                   .Negative = _texts.Localize("TK_SETTINGS_SIGN_OUT_CANCEL"),
+                   .Positive = _texts.Localize("TK_SETTINGS_SIGN_OUT_CONFIRM")},
+                  [this](platform::AlertButton button) {
+                      if (button == platform::AlertButton::Positive && IsSignedIn())
+                          _client.SignOut();
+                  });
 }
 
 } // namespace game

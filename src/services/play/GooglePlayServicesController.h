@@ -4,15 +4,20 @@
 #include "engine/signals/Subscriptions.h"
 
 namespace platform {
+class AlertDialogs;
 class SignInClient;
 } // namespace platform
 
 namespace game {
 
+class StringExtensions;
+
 /// Signs the player in to the play services: silently at the start, and with the platform's dialog on request.
+/// Signing out is asked first.
 class GooglePlayServicesController final : public engine::Initializable, public engine::Disposable {
 public:
-    GooglePlayServicesController(engine::SignalBus& signalBus, platform::SignInClient& client, engine::Log& log);
+    GooglePlayServicesController(engine::SignalBus& signalBus, platform::SignInClient& client,
+                                 platform::AlertDialogs& dialogs, const StringExtensions& texts, engine::Log& log);
 
     void Initialize() override { CheckConfigureSilent(); }
     void Dispose() override { _subscriptions.Clear(); }
@@ -24,9 +29,12 @@ private:
     void TrySilentLogin();
     void TryInteractiveLogin();
     void OnConnect();
+    void AskToSignOut();
 
     engine::SignalBus& _signalBus;
     platform::SignInClient& _client;
+    platform::AlertDialogs& _dialogs;
+    const StringExtensions& _texts;
     engine::Log& _log;
     engine::Subscriptions _subscriptions;
 };

@@ -38,6 +38,8 @@ void GameServicesController::OnCoreStateChange(const SignalMenuStateChange& sign
 }
 
 bool GameServicesController::IsTimeToAsk() const {
+    if (_settings.StorePageUrl.empty())
+        return false;
     const RateUsState state = _prefsManager.GetRateUsState();
     if (state == RateUsState::NotRated)
         return _playerData.PlayedGamesCount() >= GamesBeforeAsking;
@@ -66,7 +68,7 @@ void GameServicesController::OnAnswer(platform::AlertButton button) {
         break;
     case platform::AlertButton::Positive:
         _logger.Log(*this, "dialog: Rate button was clicked");
-        _urlOpener.Open("market://details?id=" + _settings.ApplicationIdentifier);
+        _urlOpener.Open(_settings.StorePageUrl);
         Remember(RateUsState::Rated);
         break;
     }

@@ -60,6 +60,8 @@ TEST_F(InputControllerTest, AStillFingerBecomesALongPress) {
 }
 
 TEST_F(InputControllerTest, EachPressOfTheBackKeyCountsOnce) {
+    // From the garage, since on the main menu a back key asks whether to quit, and the question takes the next one.
+    ASSERT_TRUE(Game.Run("wait 0.5\nclick OnClickVehicleMenu\nwait 0.5"));
     Game.Engine().Input().PressBack();
     Game.Engine().Input().PressBack();
     Game.Wait(1);

@@ -56,18 +56,27 @@ TEST_F(Layout, NestedGroupsFollowTheirChildrenAsTheyComeGoAndChangePlaces) {
     EXPECT_EQ(BoxOf(column), (Box{0, 0, 220, 150}));
 }
 
-TEST_F(Layout, ATextWrapsAndShrinksAndWarnsOnlyWhenThatFails) {
-    auto& text = Show(R"({"RectTransform": {"Size": [200, 50]}, "Text": {"Size": 40, "MinSize": 20, "Wraps": true}})")
-                     .RequireComponent<Text>();
-    const std::pair<const char*, bool> cases[] = {
-        {"Скорая помощь уже в пути", true},
-        {"1 000 000 000 000 000 000 000", false},
-        {"one\ntwo\nthree", false},
+TEST_F(Layout, ATextShrinksUntilItFitsAcrossAndWarnsOnlyWhenItIsTooTall) {
+    const char* wrapping =
+        R"({"RectTransform": {"Size": [200, 50]}, "Text": {"Size": 40, "MinSize": 20, "Wraps": true}})";
+    const char* counter = R"({"RectTransform": {"Size": [80, 50]}, "Text": {"Size": 26, "MinSize": 20}})";
+    const struct {
+        const char* Json;
+        const char* Value;
+        bool Fits;
+    } cases[] = {
+        {wrapping, "Скорая помощь уже в пути", true},
+        {wrapping, "1 000 000 000 000 000 000 000", true},
+        {wrapping, "one\ntwo\nthree", false},
+        {counter, "99 999 999", true},
+        {counter, "12", true},
     };
-    for (const auto& [value, fits] : cases) {
+    for (const auto& [json, value, fits] : cases) {
+        auto& text = Show(json).RequireComponent<Text>();
         LogLines.clear();
         text.SetValue(value);
         RunFrames(3);
+        // The warning is what tells that the text leaves its box.
         EXPECT_EQ(LogLines.size(), fits ? 0u : 1u) << value;
     }
 }

@@ -33,6 +33,7 @@ TEST_F(TouchRouting, OnlyVisibleTargetsKeepATouchFromTheGame) {
         {R"({"Image": {}})", false},
         {R"({"Slider": {"Interactable": false}})", false},
         {R"({"Button": {}, "CanvasGroup": {"Alpha": 0}})", false},
+        {R"({"Button": {}, "CanvasGroup": {"Touchable": false}})", false},
         {R"({"Button": {}, "scale": 0})", false},
         {R"({"position": [300, 0], "RectTransform": {"Size": 100}, "Clip": {},
              "children": {"Wide": {"RectTransform": {"Size": 900}, "Button": {}}}})",

@@ -11,7 +11,8 @@ namespace engine {
 class DataNode;
 
 /// Shows its "Value", or the text of its "Key" in the current language. In that text, or in a "Format", the value
-/// stands for "{0}". It shrinks from "Size" to "MinSize" to fit its rectangle, and warns in the log if that fails.
+/// stands for "{0}". It shrinks from "Size" to "MinSize" to fit its rectangle, and below that as far as a line too wide
+/// for it needs, such as a long number; it warns in the log when it is still too tall.
 /// Further fields: "Color", "Outline" (a width), "OutlineColor", "Align", "Wraps", "LineSpacing" (ems), "Fit", and
 /// "MaxWidth" for a fitted width.
 class Text final : public LayoutElement, public Graphic {

@@ -27,7 +27,12 @@ void TextLayout::Shape(std::u32string text, const Options& options, Vec2 room) {
     for (_size = options.Size;; _size = std::max(_size - ShrinkStep, options.MinSize)) {
         BreakLines(options.Wraps ? (room.x + Tolerance) / _size : std::numeric_limits<float>::max());
         if (Fits(room) || _size <= options.MinSize)
-            return;
+            break;
+    }
+    // A word or a line that is still too wide, such as a long number, shrinks on until it fits across.
+    if (_extent.x > room.x + Tolerance && room.x > 0) {
+        _size *= room.x / _extent.x;
+        BreakLines(options.Wraps ? (room.x + Tolerance) / _size : std::numeric_limits<float>::max());
     }
 }
 

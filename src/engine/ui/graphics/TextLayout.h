@@ -14,14 +14,16 @@ class TextLayout final {
 public:
     struct Options {
         float Size = 0;
-        float MinSize = 0;     ///< the text shrinks down to this size until it fits
+        float MinSize = 0;     ///< the text shrinks down to this size until it fits, and further only across
         float LineSpacing = 0; ///< between baselines, in ems
         bool Wraps = false;
     };
 
     explicit TextLayout(const Font& font) : _font(font) {}
 
-    /// Chooses the largest size at which `text` fits into `room`, and its lines. Words are never split.
+    /// Chooses the largest size at which `text` fits into `room`, and its lines. Words are never split. Below
+    /// `MinSize` it shrinks only as far as the widest line or word needs to fit across: nothing leaves its box
+    /// sideways, while a text too tall even at `MinSize` keeps that size.
     void Shape(std::u32string text, const Options& options, Vec2 room);
 
     float FontSize() const { return _size; }

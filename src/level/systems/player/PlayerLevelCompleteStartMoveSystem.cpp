@@ -2,22 +2,21 @@
 
 #include "engine/scene/Transform.h"
 #include "entities/Contexts.h"
-#include "level/camera/MainCameraView.h"
 #include "level/systems/player/HospitalDrive.h"
+#include "world/hospital/HospitaView.h"
 
 namespace game {
 
 namespace {
 
-constexpr float TargetScreenWidthsAhead = 0.7f;
 constexpr float MoveDuration = 1.3f;
 constexpr float TurnDuration = 1;
 
 } // namespace
 
 PlayerLevelCompleteStartMoveSystem::PlayerLevelCompleteStartMoveSystem(Contexts& contexts, PlayerEntity& player,
-                                                                       const MainCameraView& mainCamera)
-    : _game(contexts.Game()), _player(player), _mainCamera(mainCamera) {
+                                                                       const HospitaView& hospital)
+    : _game(contexts.Game()), _player(player), _hospital(hospital) {
     Watch(_game, GameMatcher::LevelComplete);
     Watch(_game, GameMatcher::GameOver);
 }
@@ -36,7 +35,8 @@ void PlayerLevelCompleteStartMoveSystem::Execute(const Entities& entities) {
 }
 
 void PlayerLevelCompleteStartMoveSystem::StartMove() {
-    const float targetX = _mainCamera.Transform().Position().x + TargetScreenWidthsAhead * _game.Size().Value.x;
+    // The hospital has been put ahead for the win already, and its building is drawn about its door.
+    const float targetX = _hospital.Transform().Position().x;
     const float targetY = _game.InitRoadPosY().Value + HospitalDriveClearance * _player.Size().Value.y;
     _player.ReplacePosition(_player.SyncPosition().Value);
     _player.ReplaceMoveStartPoint(_player.SyncPosition().Value);

@@ -7,13 +7,13 @@ namespace game {
 class Contexts;
 class GameContext;
 class GameEntity;
-class MainCameraView;
+class HospitaView;
 class PlayerEntity;
 
-/// Starts the scripted drive to the hospital when the level is complete. A game over cuts it short.
+/// Starts the scripted drive to the hospital door when the level is complete. A game over cuts it short.
 class PlayerLevelCompleteStartMoveSystem final : public engine::MultiReactiveSystem<GameEntity> {
 public:
-    PlayerLevelCompleteStartMoveSystem(Contexts& contexts, PlayerEntity& player, const MainCameraView& mainCamera);
+    PlayerLevelCompleteStartMoveSystem(Contexts& contexts, PlayerEntity& player, const HospitaView& hospital);
 
 private:
     bool Filter(const GameEntity& entity) const override;
@@ -24,7 +24,7 @@ private:
 
     GameContext& _game;
     PlayerEntity& _player;
-    const MainCameraView& _mainCamera;
+    const HospitaView& _hospital;
 };
 
 } // namespace game

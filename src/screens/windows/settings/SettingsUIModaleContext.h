@@ -35,6 +35,9 @@ public:
     engine::Property<float> ValueSliderSFX{*this, "ValueSliderSFX"};
     engine::Property<float> ValueSliderMusic{*this, "ValueSliderMusic"};
     engine::Property<bool> IsAndroidPlatform{*this, "IsAndroidPlatform"};
+    // The community pages that the game has an address for.
+    engine::Property<bool> IsShowVK{*this, "IsShowVK"};
+    engine::Property<bool> IsShowFacebook{*this, "IsShowFacebook"};
     // The language now shown.
     engine::Property<bool> IsEnglish{*this, "IsEnglish"};
     engine::Property<bool> IsRussian{*this, "IsRussian"};

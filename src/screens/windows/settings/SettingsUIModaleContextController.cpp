@@ -20,14 +20,13 @@ SettingsUIModaleContextController::SettingsUIModaleContextController(
       _signalBus(signalBus),
       _coreStateData(coreStateData),
       _texts(texts),
+      _servicesSettings(servicesSettings),
+      _urlOpener(urlOpener),
       _sfxVolume(prefsManager.GetSFXVolume()),
       _musicVolume(prefsManager.GetMusicVolume()) {
-    _subscriptions.Add<SignalMenuShowModaleWindow<ShowModaleWindowSettingsData>>(signalBus, [this] { UpdateTitle(); });
+    _subscriptions.Add<SignalMenuShowModaleWindow<ShowModaleWindowSettingsData>>(signalBus, [this] { OnShow(); });
     _subscriptions.Add<SignalMenuClickOpenSocialNetworkGroup>(
-        signalBus, [&urlOpener, &servicesSettings](const auto& signal) {
-            const bool isVk = signal.NetworkType == SocialNetworkType::VK;
-            urlOpener.Open(isVk ? servicesSettings.VKGroupUrl : servicesSettings.FacebookGroupUrl);
-        });
+        signalBus, [this](const auto& signal) { OpenPage(signal.NetworkType); });
     _subscriptions.Add<SignalCoreChangeLanguage>(
         signalBus, [this](const auto& signal) { OnChangeLanguage(signal.LanguageManager->CurrentLanguage()); });
     context.TextVersion.Set(coreStateData.TextGameVersion);
@@ -48,6 +47,19 @@ void SettingsUIModaleContextController::Tick() {
         return;
     AnnounceChange<SignalCoreSFXChangeValue>(_sfxVolume, _context.ValueSliderSFX.Get());
     AnnounceChange<SignalCoreMusicChangeValue>(_musicVolume, _context.ValueSliderMusic.Get());
+}
+
+void SettingsUIModaleContextController::OnShow() {
+    UpdateTitle();
+    _context.IsShowVK.Set(!_servicesSettings.VKGroupUrl.empty());
+    _context.IsShowFacebook.Set(!_servicesSettings.FacebookGroupUrl.empty());
+}
+
+void SettingsUIModaleContextController::OpenPage(SocialNetworkType network) {
+    const std::string& url =
+        network == SocialNetworkType::VK ? _servicesSettings.VKGroupUrl : _servicesSettings.FacebookGroupUrl;
+    if (!url.empty())
+        _urlOpener.Open(url);
 }
 
 void SettingsUIModaleContextController::UpdateTitle() {

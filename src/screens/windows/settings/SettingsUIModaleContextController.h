@@ -4,6 +4,7 @@
 
 #include "engine/container/Lifecycle.h"
 #include "engine/signals/Subscriptions.h"
+#include "screens/windows/SocialNetworkType.h"
 
 namespace platform {
 class UrlOpener;
@@ -17,7 +18,8 @@ class StringExtensions;
 struct CoreStateData;
 struct ServicesSettings;
 
-/// Fills the settings window, opens the community pages, and announces the sliders' moves, once a frame at most.
+/// Fills the settings window, offers and opens the community pages that the settings name, and announces the sliders'
+/// moves, once a frame at most.
 class SettingsUIModaleContextController final : public engine::Tickable, public engine::Disposable {
 public:
     SettingsUIModaleContextController(SettingsUIModaleContext& context, engine::SignalBus& signalBus,
@@ -29,7 +31,9 @@ public:
     void Dispose() override { _subscriptions.Clear(); }
 
 private:
+    void OnShow();
     void UpdateTitle();
+    void OpenPage(SocialNetworkType network);
     void OnChangeLanguage(std::string_view languageCode);
     template <class Signal>
     void AnnounceChange(float& announced, float value);
@@ -38,6 +42,8 @@ private:
     engine::SignalBus& _signalBus;
     const CoreStateData& _coreStateData;
     const StringExtensions& _texts;
+    const ServicesSettings& _servicesSettings;
+    platform::UrlOpener& _urlOpener;
     float _sfxVolume;
     float _musicVolume;
     engine::Subscriptions _subscriptions;

@@ -27,7 +27,8 @@ void ModaleItemVehicleUIView::OnEnable() {
     const Leg arrival{-edge, 0, ArrivalWheelDegrees, engine::Ease::OutQuart};
     const Leg departure{0, edge, DepartureWheelDegrees, engine::Ease::InQuart};
     Place(arrival, 0);
-    _sequence.Replace(GetEngine().Tweens().Sequence()).SetTarget(*this);
+    // On real time, so that the vehicle drives also in a window opened from the pause.
+    _sequence.Replace(GetEngine().Tweens().Sequence()).SetTarget(*this).SetUnscaled();
     _sequence.Append(Drive(arrival)).AppendInterval(WaitDuration).Append(Drive(departure));
     _sequence.SetLoops(engine::Tween::Forever);
 }
