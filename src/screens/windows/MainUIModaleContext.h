@@ -43,9 +43,9 @@ public:
     /// A window's close button, or a tap beside the window.
     void OnClickBack();
 
-    /// False as soon as the last window starts to close.
+    /// From the first window's opening until the last has finished closing.
     engine::Property<bool> IsShow{*this, "IsShow"};
-    /// The window that shows has finished opening; until then a tap beside it does nothing.
+    /// The window that shows has finished opening and has not begun to close; otherwise a tap beside it does nothing.
     engine::Property<bool> IsOpened{*this, "IsOpened"};
     engine::Property<float> AlphaBackground{*this, "AlphaBackground"};
 

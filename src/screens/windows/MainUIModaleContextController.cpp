@@ -69,12 +69,17 @@ void MainUIModaleContextController::HideActiveWindow() {
     if (_windows.empty())
         return;
 
-    _windows.back().View->SetActive(false);
+    ModaleWindowView& closing = *_windows.back().View;
+    closing.SetActive(false);
     _windows.pop_back();
-    if (_windows.empty())
-        SetLayerActive(false);
-    else
+    _context->IsOpened.Set(false);
+    if (!_windows.empty()) {
         Reveal(*_windows.back().View);
+        return;
+    }
+    SetLayerActive(false);
+    // The area beside it catches taps until it has gone, so that a double tap there reaches nothing beneath.
+    _closed = closing.Closed.Listen([this] { _context->IsShow.Set(!_windows.empty()); });
 }
 
 void MainUIModaleContextController::Reveal(ModaleWindowView& view) {
@@ -112,7 +117,8 @@ void MainUIModaleContextController::Acknowledge(ModaleUIContextType type) {
 
 void MainUIModaleContextController::SetLayerActive(bool isActive) {
     _context->SetActiveBackground(isActive);
-    _context->IsShow.Set(isActive);
+    if (isActive)
+        _context->IsShow.Set(true);
     _coreStateData->IsShowModaleWindow = isActive;
     _signalBus->Publish(SignalMenuSetActiveModaleWindow{.IsActive = isActive});
 }

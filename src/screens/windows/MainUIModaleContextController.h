@@ -61,6 +61,7 @@ private:
     /// The last one is showing.
     std::vector<ModaleWindowViewQueueItemData> _windows;
     engine::Connection _opened;
+    engine::Connection _closed;
     /// From a back event to the end of its frame.
     bool _isClosePending = false;
     engine::Subscriptions _subscriptions;

@@ -39,7 +39,10 @@ void ModaleWindowView::SetActive(bool isActive) {
             Opened.Raise();
         });
     } else {
-        _sequence.OnComplete([this] { Object().SetActive(false); });
+        _sequence.OnComplete([this] {
+            Object().SetActive(false);
+            Closed.Raise();
+        });
     }
 }
 

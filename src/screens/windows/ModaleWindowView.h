@@ -14,6 +14,8 @@ public:
 
     /// The window has finished opening.
     engine::Event<> Opened;
+    /// The window has finished closing, and is gone.
+    engine::Event<> Closed;
 
     void Load(engine::Fields& fields) override;
 
