@@ -2,6 +2,7 @@
 #include "engine/scene/Transform.h"
 #include "level/GameCountersData.h"
 #include "level/camera/MainCameraView.h"
+#include "level/pools/PoolController.h"
 #include "progress/PlayerData.h"
 #include "screens/patient/PatientTabletUIContext.h"
 #include "screens/results/GameOverUIContext.h"
@@ -66,6 +67,24 @@ TEST(CollectedItemsTest, WhatIsInFlightWhenTheGameQuitsIsCreditedAtTheNextStart)
     TestRun restarted({.DataDirectory = directory.Path()});
     EXPECT_EQ(restarted.Get<PlayerData>().TabletsCount(), before.TabletsCount + Tablets);
     EXPECT_EQ(restarted.Get<PlayerData>().PanaceasCount(), before.PanaceasCount + Panaceas);
+}
+
+TEST(CollectedItemsTest, APathogensRewardStillToPopUpIsCreditedWhenTheRunIsLeftOrTheGameQuits) {
+    for (const std::string_view leaving : {"click OnClickMainMenu\nwait 1", "wait 0"}) {
+        SCOPED_TRACE(leaving);
+        const engine::TemporaryDirectory directory;
+        int before = 0;
+        {
+            TestRun run({.DataDirectory = directory.Path()});
+            run.Start(GameType::Endless);
+            ASSERT_TRUE(run.Run("back\nwait 0.5"));
+            before = run.Get<PlayerData>().TabletsCount();
+            // The pause holds the burst back before a single tablet pops up.
+            run.Get<PoolController>().SpawnTablets(run.Get<MainCameraView>().Transform().Position(), Tablets, 1);
+            ASSERT_TRUE(run.Run(std::string(leaving)));
+        }
+        EXPECT_EQ(TestRun({.DataDirectory = directory.Path()}).Get<PlayerData>().TabletsCount(), before + Tablets);
+    }
 }
 
 TEST(CollectedItemsTest, TheResultsShowWhatIsCreditedAndTheDoublingPaysAsMuchAgain) {
