@@ -62,6 +62,7 @@ struct Engine::Systems {
     Installer Install;
     std::string SceneName;
     bool IsSceneRequested = false;
+    std::function<void()> BetweenScenes;
     bool IsQuitRequested = false;
 };
 
@@ -86,8 +87,9 @@ void Engine::Start(const std::string& sceneName, Installer installer) {
     LoadScene();
 }
 
-void Engine::RequestScene(std::string sceneName) {
+void Engine::RequestScene(std::string sceneName, std::function<void()> betweenScenes) {
     _systems->SceneName = std::move(sceneName);
+    _systems->BetweenScenes = std::move(betweenScenes);
     _systems->IsSceneRequested = true;
 }
 
@@ -129,6 +131,8 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {
     Scene().FreeDestroyed();
     if (std::exchange(_systems->IsSceneRequested, false)) {
         UnloadScene();
+        if (const auto betweenScenes = std::exchange(_systems->BetweenScenes, {}))
+            betweenScenes();
         LoadScene();
     }
 }

@@ -50,8 +50,9 @@ public:
 
     /// Loads a scene file, installs, creates the services, wakes the objects and runs the initialize steps.
     void Start(const std::string& sceneName, Installer installer);
-    /// Replaces the scene and all services once this frame is over.
-    void RequestScene(std::string sceneName);
+    /// Replaces the scene and all services once this frame is over. `betweenScenes`, if given, runs when the old
+    /// scene and its services are gone and before the new one is loaded.
+    void RequestScene(std::string sceneName, std::function<void()> betweenScenes = {});
     const std::string& SceneName() const;
     /// Asks whoever runs the frames to stop after this one, as closing the window does.
     void RequestQuit();

@@ -30,6 +30,8 @@ public:
     virtual void Read(const SavedGameMetadata& game, ReadCallback onRead) = 0;
     /// The bytes are UTF-8 text.
     virtual void Commit(const SavedGameMetadata& game, const std::string& bytes, MetadataCallback onWritten) = 0;
+    /// Forgets every saved game of the player at once, signed in or not; a request under way writes nothing after it.
+    virtual void DeleteAll() = 0;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "progress/PlayerDataController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/signals/AchievementSignals.h"
 #include "core/signals/ContactSignals.h"
@@ -73,8 +74,7 @@ PlayerDataController::PlayerDataController(
 void PlayerDataController::Tick() {
     if (_coreStateData.StateType != CoreStateType::Play)
         return;
-    if (_coreStateData.GameType == GameType::Endless)
-        CheckBestScore();
+    CheckBestScore();
     _health.UpdateHp(_drainHpData.DrainValue * _gameSettings.PlayerDamageRate);
 }
 
@@ -92,6 +92,7 @@ void PlayerDataController::SubscribeToRun() {
     });
     On<SignalCoreStartGameOverPrepare>([this] { OnStartGameOverPrepare(); });
     On<SignalCoreReanimate>([this](const auto& signal) { OnReanimate(signal.PriceType); });
+    On<SignalCoreReanimationFinish>([this] { AnnounceRecord(); });
     On<SignalCoreGameOver>([this] { OnGameOver(); });
 }
 
@@ -122,6 +123,7 @@ void PlayerDataController::SubscribeToCloud() {
 }
 
 void PlayerDataController::OnPreGameStart(GameType gameType) {
+    _lastBestScore.reset();
     _playerData.IncreasePlayedGamesCount();
     if (gameType == GameType::Level)
         _playerData.IncreaseLevelsGamesCount();
@@ -148,7 +150,7 @@ void PlayerDataController::OnCarImpactObstacle(ObstacleType obstacleType, Player
 
 void PlayerDataController::OnStartGameOverPrepare() {
     _health.ForgetCriticalHp();
-    _playerData.SetHp(0);
+    _health.Spend();
     // The price is 0 when a run starts, so the first revive costs the stage's price and each later one at least double.
     const auto& stage = _gameComplexityStateData.ComplexityState;
     const int lastPrice = _playerData.CurrentReanimationTabletsPrice();
@@ -164,6 +166,7 @@ void PlayerDataController::OnReanimate(ReanimationPriceType priceType) {
 }
 
 void PlayerDataController::OnGameOver() {
+    AnnounceRecord();
     _health.RestoreFullHp();
     _health.ForgetCriticalHp();
     _playerData.IsAir = false;
@@ -226,11 +229,21 @@ void PlayerDataController::OnFlasherBuy(const SignalCoreFlasherBuy& signal) {
     _balances.ChangeFlashersCount(signal.FlashersPacksAmount);
 }
 
+// The record is stored as it grows, and told once, when the run is over.
 void PlayerDataController::CheckBestScore() {
     const int score = _gameCountersData.CurrentScore;
-    if (const int lastBest = _playerData.BestScore(); score > lastBest) {
-        _playerData.SetBestScore(score);
-        _signalBus.Publish(SignalCoreBestScore{.BestScore = score, .LastBestScore = lastBest});
+    if (_coreStateData.GameType != GameType::Endless || score <= _playerData.BestScore())
+        return;
+    if (!_lastBestScore)
+        _lastBestScore = _playerData.BestScore();
+    _playerData.SetBestScore(score);
+}
+
+// The score may still have grown in the frame that ended the run.
+void PlayerDataController::AnnounceRecord() {
+    CheckBestScore();
+    if (const std::optional<int> lastBest = std::exchange(_lastBestScore, std::nullopt)) {
+        _signalBus.Publish(SignalCoreBestScore{.BestScore = _playerData.BestScore(), .LastBestScore = *lastBest});
         _cloud.SavePlayerDataToCloud();
     }
 }

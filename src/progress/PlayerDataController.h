@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/state/GameType.h"
 #include "engine/container/Lifecycle.h"
@@ -79,6 +80,7 @@ private:
     void OnFlasherBuy(const SignalCoreFlasherBuy& signal);
 
     void CheckBestScore();
+    void AnnounceRecord();
     void AddStatus(std::unique_ptr<PlayerStatus> status);
     void ClearStatuses();
 
@@ -98,6 +100,8 @@ private:
     PlayerHealth _health;
     PlayerCloudSync _cloud;
     PlayerGarage _garage;
+    /// The best score before this run, once the run has beaten it.
+    std::optional<int> _lastBestScore;
     engine::Subscriptions _subscriptions;
 };
 

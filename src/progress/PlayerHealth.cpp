@@ -36,6 +36,8 @@ void PlayerHealth::UpdateHp(float drain) {
 }
 
 void PlayerHealth::RestoreHp(float value) {
+    if (_isSpent)
+        return;
     _restorePlayerHpTween.Kill();
     const float target = std::clamp(_playerData.Hp() + value, 0.0f, PlayerData::MAX_HP_VALUE);
     _restorePlayerHpTween = _tweens
@@ -46,8 +48,15 @@ void PlayerHealth::RestoreHp(float value) {
 }
 
 void PlayerHealth::RestoreFullHp() {
+    _isSpent = false;
     _restorePlayerHpTween.Kill();
     _playerData.SetHp(PlayerData::MAX_HP_VALUE);
+}
+
+void PlayerHealth::Spend() {
+    _isSpent = true;
+    _restorePlayerHpTween.Kill();
+    _playerData.SetHp(0);
 }
 
 void PlayerHealth::DebitHp(float value) {

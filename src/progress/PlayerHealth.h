@@ -20,8 +20,11 @@ public:
     void UpdateHp(float drain);
 
     /// Raises the health over a moment. A restore that is under way counts in full, and a drain meanwhile is lost.
+    /// Does nothing while the health is spent.
     void RestoreHp(float value);
     void RestoreFullHp();
+    /// The run is lost: the health is 0 until it is restored in full, whatever restore was under way.
+    void Spend();
 
     /// Forgets that the health was reported critical, without a signal.
     void ForgetCriticalHp() { _isCriticalHpNotifyFlag = false; }
@@ -34,6 +37,7 @@ private:
     engine::Tweens& _tweens;
     engine::Tween _restorePlayerHpTween;
     bool _isCriticalHpNotifyFlag = false;
+    bool _isSpent = false;
 };
 
 } // namespace game

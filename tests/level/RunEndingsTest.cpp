@@ -1,15 +1,18 @@
 #include <deque>
 
+#include "core/signals/ContactSignals.h"
 #include "core/signals/RunSignals.h"
 #include "engine/scene/Transform.h"
 #include "engine/signals/Subscriptions.h"
 #include "level/camera/CameraFraming.h"
 #include "level/camera/MainCameraView.h"
 #include "level/progression/GameLevelController.h"
+#include "platform/desktop/DesktopSettings.h"
 #include "progress/PlayerData.h"
 #include "progress/levels/PlayerLevelsData.h"
 #include "support/TestRun.h"
 #include "world/hospital/HospitaView.h"
+#include "world/items/ItemMedicineView.h"
 
 namespace game {
 namespace {
@@ -51,6 +54,41 @@ TEST_F(RunEndingsTest, AVideoHoldsTheOfferAndWithNoReviveLeftAnEndlessRunEndsOnc
     EXPECT_EQ(deaths, 2);
     EXPECT_EQ(finishes, 1);
     EXPECT_TRUE(Run("until 0 state == PreparingGameOver\nuntil 0 screen == GameOverContext\nuntil 0 timeScale == 1"));
+}
+
+TEST_F(RunEndingsTest, AVideoThatCannotShowFailsAndTheOfferCountsDownToTheResults) {
+    Get<platform::DesktopSettings>().IsVideoRefused = true;
+    Start(GameType::Endless);
+    Wait(1);
+    Die();
+    EXPECT_TRUE(
+        Run("until 2 screen == Reanimation\nwait 1\nclick OnClickRewardVideo\nuntil 15 screen == GameOverContext"));
+}
+
+TEST_F(RunEndingsTest, TheHealthStaysSpentUnderTheReviveOffer) {
+    Get<PlayerData>().CreditTablets(1000);
+    Start(GameType::Endless);
+    auto& medicine = Get<ItemMedicineView::Pool>();
+    const auto heal = [&] { Publish(SignalGamePlayerImpactItem{.ItemView = &medicine.Spawn(VehiclePosition())}); };
+    struct Case {
+        const char* Name;
+        bool IsHealingAtDeath;
+    };
+    for (const Case& death :
+         {Case{"a heal under way at the death", true}, Case{"a medicine in the slow motion", false}}) {
+        Wait(1);
+        Get<PlayerData>().SetHp(0.4f);
+        if (death.IsHealingAtDeath)
+            heal();
+        Die();
+        Wait(0.1f);
+        if (!death.IsHealingAtDeath)
+            heal();
+        ASSERT_TRUE(Run("until 3 screen == Reanimation\nwait 1")) << death.Name;
+        EXPECT_EQ(Get<PlayerData>().Hp(), 0) << death.Name;
+        ASSERT_TRUE(Run("click OnClickReanimate\nuntil 2 state == Play")) << death.Name;
+        EXPECT_EQ(Get<PlayerData>().Hp(), 1) << death.Name;
+    }
 }
 
 TEST_F(RunEndingsTest, ALostPatientIsReplacedButOneLeftAtThePauseScreenWaits) {

@@ -187,16 +187,32 @@ TEST_F(PlayerDataControllerTest, CreditsPacksSilentlyAndOnlyVideosWatchedToTheEn
     EXPECT_EQ(announced[0].Count, 508);
 }
 
-TEST_F(PlayerDataControllerTest, OnlyAnEndlessRunSetsTheBestScoreAndSendsItToTheCloud) {
+TEST_F(PlayerDataControllerTest, AnEndlessRecordIsStoredAsItGrowsAndToldOnceWithTheFinalScore) {
     const auto& saves = Record<SignalCoreSaveToPlayServicesCloud>();
+    const auto& records = Record<SignalCoreBestScore>();
     State.StateType = CoreStateType::Play;
     Counters.CurrentScore = 30;
     Game.RunFrames(1);
-    EXPECT_EQ(Player.BestScore(), 0);
+    EXPECT_EQ(Player.BestScore(), 0) << "a level sets no record";
 
     State.GameType = GameType::Endless;
-    Game.RunFrames(3);
-    EXPECT_EQ(Player.BestScore(), 30);
+    Player.SetBestScore(20);
+    for (int score = 21; score <= 40; ++score) {
+        Counters.CurrentScore = score;
+        Game.RunFrames(1);
+    }
+    EXPECT_EQ(Player.BestScore(), 40);
+    EXPECT_TRUE(records.empty());
+    EXPECT_TRUE(saves.empty());
+
+    // The frame that ends the run may still add a point after this controller's tick.
+    Counters.CurrentScore = 41;
+    Publish(SignalCoreReanimationFinish{});
+    Publish(SignalCoreGameOver{});
+    EXPECT_EQ(Player.BestScore(), 41);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].BestScore, 41);
+    EXPECT_EQ(records[0].LastBestScore, 20);
     EXPECT_EQ(saves.size(), 1u);
 }
 

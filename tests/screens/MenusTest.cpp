@@ -4,6 +4,9 @@
 #include "core/signals/SettingsSignals.h"
 #include "core/state/CoreStateData.h"
 #include "engine/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "level/GameCountersData.h"
 #include "screens/MainUIContext.h"
 #include "screens/menu/MainMenuUIContext.h"
@@ -65,6 +68,24 @@ TEST_F(MenusTest, TheWallpaperOfTheGarageAndTheStoreFadesInAndOut) {
         _game.Wait(0.3f);
         EXPECT_EQ(wallpaper.Get(), 0) << open;
     }
+}
+
+TEST(StoreTest, OnlyTheCurrentPageIsOnTheWidestScreen) {
+    ServicesGame game({.Size = {1680, 720}});
+    engine::SceneObject& canvas = *game.Engine().Scene().Root().Find("UICamera/Canvas");
+    const auto isOnScreen = [&](std::string_view page) {
+        const auto place = [](engine::SceneObject& object) {
+            const auto corners = engine::RectTransform::Of(object).WorldCorners();
+            return engine::Rect::FromCorners(corners[0], corners[2]);
+        };
+        return place(*canvas.Find(fmt::format("Store/Carousel/Pages/{}", page))).Overlaps(place(canvas));
+    };
+    ASSERT_TRUE(game.Run("click OnClickStore\nwait 1.5"));
+    EXPECT_TRUE(isOnScreen("Tablets"));
+    EXPECT_FALSE(isOnScreen("Panaceas"));
+    ASSERT_TRUE(game.Run("click OnClickPabaceasShop\nwait 1.5"));
+    EXPECT_FALSE(isOnScreen("Tablets"));
+    EXPECT_TRUE(isOnScreen("Panaceas"));
 }
 
 TEST_F(MenusTest, BackOnTheMenuAsksBeforeQuittingAndQuitsOnYes) {

@@ -1,4 +1,5 @@
 #include "core/signals/AchievementSignals.h"
+#include "core/signals/VehicleSignals.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -40,6 +41,11 @@ TEST_P(NoticesTest, TheMissionAndTheAwardsCoverNothingThePlayerNeeds) {
     ASSERT_EQ(_header.PositionMissionPanel.Get().y, 0);
     ExpectClear("/Header/Mission/Panel", {"/Hud/Corner/Health/Frame", "/Hud/Counters/Tablets", "/Hud/Counters/Panaceas",
                                           "/Hud/Pause", "/Hud/Flashers/Balance", "/Hud/Flashers/Button"});
+
+    // A trick is announced where the mission is, and the mission gives way.
+    _game.Publish(SignalGamePlayerAir{.AirCount = 1});
+    _game.Wait(0.5f);
+    EXPECT_FALSE(_header.IsShowMissionPanel.Get());
 
     // One achievement is finished in the run and one more in the menu: they wait, then come one by one.
     _game.Publish(SignalCoreAchievement{AchievementEventType::PATHOGENS_KILLER, 5});

@@ -19,11 +19,13 @@
 #include "screens/store/StoreUIContext.h"
 #include "screens/windows/achievements/AchievementsUIModaleContext.h"
 #include "screens/windows/flashers/FlasherBuyUIModaleContext.h"
+#include "screens/windows/rewards/ResourceRewardUIModaleContext.h"
 #include "screens/windows/rewards/SuccessfulPurchaseUIModaleContext.h"
 #include "screens/windows/settings/SettingsUIModaleContext.h"
 #include "screens/windows/vehicle/VehicleBuyUIModaleContext.h"
 #include "services/ServicesGame.h"
 #include "services/ServicesSettings.h"
+#include "services/achievements/AchievementData.h"
 
 namespace game {
 namespace {
@@ -231,6 +233,27 @@ TEST_F(WindowsTest, ARefusedVehicleLeadsToTheStoreAndIsBoughtWithThePack) {
     EXPECT_FALSE(_game.Click("OnClickBuy"));
 }
 
+TEST_F(WindowsTest, AnAchievementRewardShowsEachCurrencyThatItPays) {
+    struct Case {
+        int Tablets, Panaceas;
+        const char* Count;
+        const char* SecondCount;
+    };
+    const auto& window = _game.Get<ResourceRewardUIModaleContext>();
+    for (const Case& reward : {Case{250, 0, "250", ""}, Case{0, 3, "3", ""}, Case{250, 1, "250", "1"}}) {
+        const AchievementData achievement{.tabletsReward = reward.Tablets, .panaceaReward = reward.Panaceas};
+        _game.Publish(SignalCoreAchievementAward{&achievement});
+        _game.Wait(0.6f);
+        ASSERT_TRUE(Shows("ResourceReward")) << reward.Count;
+        EXPECT_EQ(window.TextResourceCount.Get(), reward.Count);
+        EXPECT_EQ(window.IsSecondResource.Get(), *reward.SecondCount != 0) << reward.Count;
+        if (window.IsSecondResource.Get()) {
+            EXPECT_EQ(window.TextSecondResourceCount.Get(), reward.SecondCount);
+        }
+        ASSERT_TRUE(Press("OnClickOk"));
+    }
+}
+
 TEST_F(WindowsTest, AClaimStacksItsRewardOverTheRefreshedAchievements) {
     const auto& window = _game.Get<AchievementsUIModaleContext>();
     _game.Publish(
@@ -272,15 +295,23 @@ TEST_F(WindowsTest, TheProfilesVehicleDrivesInOverThePause) {
     EXPECT_NEAR(engine::RectTransform::Of(car).AnchoredPosition().x, 0, 1);
 }
 
-TEST_F(WindowsTest, TheGameRunsOnAfterTheProgressIsErased) {
+TEST_F(WindowsTest, TheFirstTapOnlyArmsTheEraseButtonAndAnythingElseDisarmsIt) {
     _game.Player().CreditTablets(300);
-    auto& header = _game.Get<HeaderUIContext>();
-    header.SetTabletsCount(300, false);
+    const auto& settings = _game.Get<SettingsUIModaleContext>();
+    Open<SignalMenuClickSettings>();
+    for (const char* elsewhere : {"wait 4.5", "tap 0.5 0.69", "click OnClickChangeLanguage:en", "back"}) {
+        if (!Shows("Settings"))
+            Open<SignalMenuClickSettings>();
+        ASSERT_TRUE(Press("OnClickClearPrefs"));
+        EXPECT_TRUE(settings.IsEraseArmed.Get()) << elsewhere;
+        ASSERT_TRUE(_game.Run(elsewhere)) << elsewhere;
+        EXPECT_FALSE(settings.IsEraseArmed.Get()) << elsewhere;
+        EXPECT_EQ(_game.Player().TabletsCount(), 300) << elsewhere;
+    }
     Open<SignalMenuClickSettings>();
     ASSERT_TRUE(Press("OnClickClearPrefs"));
-    EXPECT_EQ(header.TextTabletsCount.Get(), "0");
-    EXPECT_TRUE(_game.Run(
-        "until 0 tablets == 0\nback\nwait 0.6\nclick OnClickStartEndlessGame\nuntil 3 state == Play\nwait 1"));
+    ASSERT_TRUE(_game.Run("click OnClickClearPrefs\nwait 0.1"));
+    EXPECT_TRUE(_game.Run("until 0 tablets == 0\nuntil 0 window == \"\"\nuntil 0 tutorial != Complete"));
 }
 
 TEST_F(WindowsTest, TheStoresTabsFollowItsPagesAndItsVideoPaysOnce) {

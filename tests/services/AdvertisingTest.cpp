@@ -34,7 +34,9 @@ TEST_F(AdvertisingTest, AWatchedVideoCreditsOnceAndTheNextIsReadyAfterAWait) {
     EXPECT_FALSE(IsReady());
     Game.Wait(1);
     EXPECT_TRUE(IsReady());
-    EXPECT_EQ(Outcomes.size(), 1u);
+    // The request that came too soon failed.
+    ASSERT_EQ(Outcomes.size(), 2u);
+    EXPECT_FALSE(Outcomes[1].IsSuccess);
     EXPECT_EQ(Credited(), Game.Get<GameControllerSettings>().RewardedVideoAwardTabletsCount);
 }
 

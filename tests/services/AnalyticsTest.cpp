@@ -7,6 +7,8 @@
 #include "core/signals/ServiceSignals.h"
 #include "core/signals/SettingsSignals.h"
 #include "core/state/CoreStateData.h"
+#include "engine/base/Format.h"
+#include "level/GameControllerSettings.h"
 #include "level/GameCountersData.h"
 #include "services/ServicesGame.h"
 #include "services/analytics/AnalyticsController.h"
@@ -63,6 +65,23 @@ TEST_F(AnalyticsTest, APurchaseIsSentWithItsReceiptOrWithoutOneThatCannotBeRead)
     EXPECT_EQ(Fields("typed", "business", "signature"), R"(["unsigned-test-purchase", null, null, null])"_json);
     EXPECT_EQ(Fields("typed", "resource", "currency"), R"(["panacea", "tablet", "tablet", "tablet"])"_json);
     EXPECT_EQ(Fields("named", "Business", "parameters")[0], R"({"panacea": {"pack_panacea_00": 99}})"_json);
+}
+
+TEST_F(AnalyticsTest, OnlyAVehicleThatIsBoughtIsReportedWithItsPrice) {
+    const auto& vehicles = Game->Get<GameControllerSettings>().VehiclesDataList;
+    const VehicleData vehicle = *std::ranges::find_if(
+        vehicles, [](const VehicleData& row) { return row.PriceType == ResourceType::Tablet && row.Price > 0; });
+    Game->Player().DebitTablets(Game->Player().TabletsCount());
+    Game->Publish(SignalCoreBuyVehicle{vehicle.VehicleType});
+    Game->Player().CreditTablets(vehicle.Price);
+    Game->Publish(SignalCoreBuyVehicle{vehicle.VehicleType});
+    Game->Publish(SignalCoreBuyVehicle{vehicle.VehicleType});
+
+    const std::string name = fmt::format("{}", vehicle.VehicleType);
+    EXPECT_EQ(Fields("typed", "design", "id"), Json::array({"BuyVehicle_v1:" + name}));
+    const Json sink = {
+        {"flow", "Sink"}, {"amount", vehicle.Price}, {"currency", "tablet"}, {"itemId", name}, {"itemType", "vehicle"}};
+    EXPECT_EQ(Sent("typed", "resource"), std::vector{sink});
 }
 
 TEST_F(AnalyticsTest, OnlyAReviveForTabletsIsReportedAsTabletsSpent) {

@@ -10,6 +10,7 @@ void CoreInstallerSettings::Load(engine::Fields& fields) {
     fields.Read("IsAdvertisementTestMode", IsAdvertisementTestMode);
     fields.Read("DefaultVehicleType", DefaultVehicleType);
     fields.Read("ReportedObject", ReportedObject);
+    fields.Read("EraseConfirmSeconds", EraseConfirmSeconds);
 }
 
 } // namespace game

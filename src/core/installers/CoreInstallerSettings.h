@@ -20,6 +20,8 @@ struct CoreInstallerSettings {
     VehicleType DefaultVehicleType = VehicleType::Ambulance;
     /// The in-game log viewer.
     engine::Template ReportedObject{};
+    /// How long the button that erases the progress waits, once armed, for the tap that erases.
+    float EraseConfirmSeconds = 4;
 
     void Load(engine::Fields& fields);
 };

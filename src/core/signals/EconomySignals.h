@@ -60,4 +60,7 @@ struct SignalGameItemCollideUIHpDisplay {
     game::ItemType ItemType{};
 };
 
+/// The run is over, or the game ends: every collected tablet and panacea still on its way is credited at once.
+struct SignalGameLandCollectedItems {};
+
 } // namespace game

@@ -42,6 +42,9 @@ struct ShowModaleWindowResourceRewardData {
     std::string TextDescription{};
     int Count = 0;
     const engine::Sprite* ResoucreIcon = nullptr;
+    /// A second currency paid with the first; 0 when there is none.
+    int SecondCount = 0;
+    const engine::Sprite* SecondResourceIcon = nullptr;
 };
 
 struct ShowModaleWindowSuccessfulPurchaseData {

@@ -31,6 +31,12 @@ struct SignalCoreMusicChangeValue {
     float Value = 0;
 };
 
+/// The player tapped the button that erases the progress: once to arm it, twice to erase.
+struct SignalMenuClickEraseProgress {};
+
+/// The progress is erased, and the game starts afresh once this frame is over.
+struct SignalCoreEraseProgress {};
+
 struct SignalMenuClickOpenSocialNetworkGroup {
     SocialNetworkType NetworkType{};
 };

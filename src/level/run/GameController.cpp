@@ -203,8 +203,15 @@ void GameController::SkipReanimation() {
         .AppendInterval(PauseAfterWindow);
 }
 
+void GameController::Dispose() {
+    _signalBus.Publish(SignalGameLandCollectedItems{});
+    _subscriptions.Clear();
+}
+
+// The results count what the run has collected, so nothing may still be on its way to the counter.
 void GameController::FinishReanimation() {
     CancelGameOverPrepare();
+    _signalBus.Publish(SignalGameLandCollectedItems{});
     _signalBus.Publish(SignalCoreReanimationFinish{});
 }
 

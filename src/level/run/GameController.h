@@ -29,7 +29,8 @@ public:
                    const TutorialData& tutorialData, AsyncProcessor& asyncProcessor, const PlayerData& playerData,
                    Contexts& contexts, engine::Tweens& tweens, engine::Clock& clock, engine::Log& log);
 
-    void Dispose() override { _subscriptions.Clear(); }
+    /// Credits what is still flying to its counter, while those who credit it are still there.
+    void Dispose() override;
 
 private:
     template <class Signal, class Handler>

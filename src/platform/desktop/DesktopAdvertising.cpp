@@ -15,7 +15,7 @@ bool DesktopAdvertising::IsReady(std::string_view) const {
 }
 
 bool DesktopAdvertising::Show(std::string_view placementId, FinishCallback onFinished) {
-    if (!IsReady(placementId))
+    if (!IsReady(placementId) || _settings.IsVideoRefused)
         return false;
     _panel.Show(_settings.VideoSeconds, [this, onFinished](ShowResult result) {
         _readyTime = _clock.UnscaledTime() + _settings.VideoWaitSeconds;

@@ -14,6 +14,7 @@ void DesktopSettings::Load(engine::Fields& fields) {
     fields.Require("Panels", Panels);
     fields.Read("VideoSeconds", VideoSeconds);
     fields.Read("VideoWaitSeconds", VideoWaitSeconds);
+    fields.Read("IsVideoRefused", IsVideoRefused);
     fields.Require("CurrencyCode", CurrencyCode);
     fields.Read("Products", Products);
     fields.Read("AccountPicture", AccountPicture);

@@ -27,6 +27,8 @@ struct DesktopSettings {
     float VideoSeconds = 5;
     /// From the end of one video until the next is ready.
     float VideoWaitSeconds = 30;
+    /// A video seems ready but never shows, as when the network drops at the last moment.
+    bool IsVideoRefused = false;
 
     std::string CurrencyCode;
     /// By product identifier.

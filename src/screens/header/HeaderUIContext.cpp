@@ -59,7 +59,7 @@ HeaderUIContext::HeaderUIContext(engine::SignalBus& signalBus, AsyncProcessor& a
 
 template <class Signal>
 void HeaderUIContext::Request(std::string_view command, const Signal& signal) {
-    if (IsRunPlaying.Get())
+    if (IsRunUnderWay.Get())
         return;
     _log.Info("HeaderUIContext->{}", command);
     _signalBus.Publish(signal);
@@ -94,7 +94,7 @@ void HeaderUIContext::OnClickFlasherBuy() {
 }
 
 void HeaderUIContext::OnClickLeaderboards() {
-    if (IsRunPlaying.Get())
+    if (IsRunUnderWay.Get())
         return;
     _logger.Log(*this, "OnClickLeaderboards");
     _signalBus.Publish<SignalMenuClickShowLeaderboards>();

@@ -24,7 +24,7 @@ public:
 
     BaseUIContextType ContextType() const override { return BaseUIContextType::Header; }
 
-    // The bar's buttons do nothing while a run is playing, whose world moves on beneath any window.
+    // The bar's buttons do nothing while a run is under way, since it would go on beneath any window.
     void OnClickBack();
     void OnClickTabletsShop();
     void OnClickPabaceasShop();
@@ -66,7 +66,7 @@ public:
     // The bar.
     engine::Property<engine::Vec3> PositionGenericTab{*this, "PositionGenericTab"};
     /// A run is under way: the bar, which may still be sliding away, lets touches through to the road.
-    engine::Property<bool> IsRunPlaying{*this, "IsRunPlaying"};
+    engine::Property<bool> IsRunUnderWay{*this, "IsRunUnderWay"};
     engine::Property<engine::Vec3> BackButtonPosition{*this, "BackButtonPosition"};
     engine::TextProperty TextTabletsCount{*this, "TextTabletsCount"};
     engine::Property<engine::Vec3> TabletsCountTextScale{*this, "TabletsCountTextScale", engine::Vec3(1)};

@@ -8,6 +8,7 @@
 #include "core/signals/PlayServicesSignals.h"
 #include "core/signals/RunSignals.h"
 #include "core/signals/SettingsSignals.h"
+#include "core/signals/VehicleSignals.h"
 #include "core/state/CoreStateData.h"
 #include "core/utils/AsyncProcessor.h"
 #include "core/utils/StringExtensions.h"
@@ -75,11 +76,11 @@ void HeaderUIContextController::SubscribeToCounters(engine::SignalBus& bus) {
 
 void HeaderUIContextController::SubscribeToRun(engine::SignalBus& bus) {
     _subscriptions.Add<SignalCoreStateChange>(bus,
-                                              [this] { _context->IsRunPlaying.Set(_coreStateData->IsRunMoving()); });
+                                              [this] { _context->IsRunUnderWay.Set(_coreStateData->IsRunMoving()); });
     // A level's run is under way once its card has been swiped away.
     _subscriptions.Add<SignalMenuPatientTabletDismiss>(bus, [this] {
         if (_coreStateData->IsOpeningTabletUp())
-            _context->IsRunPlaying.Set(true);
+            _context->IsRunUnderWay.Set(true);
     });
     _subscriptions.Add<SignalCoreGameStart>(bus, [this](const auto& start) { OnGameStart(start.GameType); });
     _subscriptions.Add<SignalGameShowMission>(bus, [this](const auto& mission) { OnShowMission(mission); });
@@ -88,6 +89,9 @@ void HeaderUIContextController::SubscribeToRun(engine::SignalBus& bus) {
         _asyncProcessor->StartRoutine(
             Utils::WaitForFrameEnd([this] { _progressBar->Advance(_counters->PathogensEradicatedCount); }));
     });
+    // The mission's place is where the tricks are announced, so it gives way to them.
+    _subscriptions.Add<SignalGamePlayerAir>(bus, [this] { _context->HideMissionPanel(); });
+    _subscriptions.Add<SignalGamePlayerSpin>(bus, [this] { _context->HideMissionPanel(); });
     _subscriptions.Add<SignalCoreAchievementComplete>(bus,
                                                       [this](const auto& done) { _awards->Add(*done.Achievement); });
     _subscriptions.Add<SignalCoreLevelComplete>(bus, [this] { ShowBalances(); });

@@ -123,10 +123,20 @@ void ModaleWindowShowDisptacher::OnClickVehicleItem(VehicleType vehicleType) {
 }
 
 void ModaleWindowShowDisptacher::OnAchievementAward(const AchievementData& achievement) {
-    if (achievement.tabletsReward > 0)
-        FireSignalResourceReward(ResourceType::Tablet, achievement.tabletsReward);
-    else
+    if (achievement.tabletsReward <= 0) {
         FireSignalResourceReward(ResourceType::Panacea, achievement.panaceaReward);
+    } else if (achievement.panaceaReward <= 0) {
+        FireSignalResourceReward(ResourceType::Tablet, achievement.tabletsReward);
+    } else {
+        Show(ShowModaleWindowResourceRewardData{
+            .TextTitle = _texts.Localize("TK_MODALE_WINDOW_RESOURCE_REWARD_BOTH_TITLE"),
+            .TextDescription = _texts.Localize("TK_MODALE_WINDOW_RESOURCE_REWARD_TABLETS_DESC"),
+            .Count = achievement.tabletsReward,
+            .ResoucreIcon = _sprites.GetResourceIcon(ResourceType::Tablet),
+            .SecondCount = achievement.panaceaReward,
+            .SecondResourceIcon = _sprites.GetResourceIcon(ResourceType::Panacea),
+        });
+    }
 }
 
 void ModaleWindowShowDisptacher::FireSignalResourceReward(ResourceType resourceType, int count) {

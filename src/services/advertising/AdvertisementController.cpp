@@ -1,5 +1,7 @@
 #include "services/advertising/AdvertisementController.h"
 
+#include <functional>
+
 #include "core/installers/CoreInstallerSettings.h"
 #include "core/signals/ModaleWindowSignals.h"
 #include "core/signals/ServiceSignals.h"
@@ -36,15 +38,21 @@ bool AdvertisementController::IsRewardedVideoReady() const {
     return _advertising.IsInitialized() && _advertising.IsReady(REWARDED_PLACEMENT_ID);
 }
 
+// A video that cannot show has failed, so that whoever waits for it goes on.
 void AdvertisementController::OnClickRewardVideo(RewardVideoType videoType) {
-    if (_advertising.Show(REWARDED_PLACEMENT_ID, [this](platform::ShowResult result) { OnRewardedAdFinished(result); }))
-        _currentRewardVideoType = videoType;
+    if (_isShowing)
+        return;
+    const auto onFinished = std::bind_front(&AdvertisementController::OnRewardedAdFinished, this, videoType);
+    _isShowing = _advertising.Show(REWARDED_PLACEMENT_ID, onFinished);
+    if (!_isShowing)
+        onFinished(platform::ShowResult::Failed);
 }
 
-void AdvertisementController::OnRewardedAdFinished(platform::ShowResult result) {
+void AdvertisementController::OnRewardedAdFinished(RewardVideoType videoType, platform::ShowResult result) {
+    _isShowing = false;
     const bool isSuccess = result == platform::ShowResult::Finished;
-    _asyncProcessor.StartRoutine(Utils::WaitForFrame([this, isSuccess] {
-        _signalBus.Publish(SignalCoreRewardedVideoFinished{isSuccess, _currentRewardVideoType});
+    _asyncProcessor.StartRoutine(Utils::WaitForFrame([this, isSuccess, videoType] {
+        _signalBus.Publish(SignalCoreRewardedVideoFinished{isSuccess, videoType});
     }));
 }
 

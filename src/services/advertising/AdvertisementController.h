@@ -33,14 +33,15 @@ public:
 
 private:
     void OnClickRewardVideo(RewardVideoType videoType);
-    void OnRewardedAdFinished(platform::ShowResult result);
+    void OnRewardedAdFinished(RewardVideoType videoType, platform::ShowResult result);
 
     engine::SignalBus& _signalBus;
     AsyncProcessor& _asyncProcessor;
     const CoreInstallerSettings& _coreSettings;
     const ServicesSettings& _servicesSettings;
     platform::Advertising& _advertising;
-    RewardVideoType _currentRewardVideoType{};
+    /// A request meanwhile is a second tap, and is ignored.
+    bool _isShowing = false;
     engine::Subscriptions _subscriptions;
 };
 

@@ -23,7 +23,7 @@ AnalyticsController::AnalyticsController(engine::SignalBus& signalBus,
     : _signalBus(signalBus),
       _reporter(hook),
       _runs(_reporter, gameSettings, playerData, levelsData, countersData, coreStateData),
-      _economy(_reporter, purchaserSettings, gameSettings, playerData, countersData) {
+      _economy(_reporter, purchaserSettings, gameSettings, countersData) {
     typedAnalytics.Initialize();
 }
 
@@ -49,7 +49,7 @@ void AnalyticsController::WatchRuns() {
 
 void AnalyticsController::WatchEconomy() {
     On<SignalCorePurchaseSuccessful>([this](const auto& signal) { _economy.OnPurchaseSuccessful(signal); });
-    On<SignalCoreBuyVehicle>([this](const auto& signal) { _economy.OnBuyVehicle(signal.VehicleType); });
+    On<SignalCoreBuyVehicleSuccess>([this](const auto& signal) { _economy.OnBuyVehicleSuccess(signal); });
     On<SignalCoreFlasherBuy>([this](const auto& signal) { _economy.OnFlasherBuy(signal); });
     On<SignalCoreAchievementAward>([this](const auto& signal) { _economy.OnAchievementAward(*signal.Achievement); });
     On<SignalCoreRewardedVideoFinished>([this](const auto& signal) { _economy.OnRewardedVideoFinished(signal); });

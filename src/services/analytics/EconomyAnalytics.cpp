@@ -5,7 +5,6 @@
 #include "engine/base/Format.h"
 #include "level/GameControllerSettings.h"
 #include "level/GameCountersData.h"
-#include "progress/PlayerData.h"
 #include "services/achievements/AchievementData.h"
 #include "services/purchases/PurchaserMobileControllerSettings.h"
 
@@ -29,19 +28,13 @@ void EconomyAnalytics::OnPurchaseSuccessful(const SignalCorePurchaseSuccessful& 
                      AnalyticsItemType::purchaseInGame);
 }
 
-void EconomyAnalytics::OnBuyVehicle(VehicleType vehicleType) const {
-    if (!_playerData.IsVehicleLocked(vehicleType))
-        return;
-    const std::string name = fmt::format("{}", vehicleType);
+void EconomyAnalytics::OnBuyVehicleSuccess(const SignalCoreBuyVehicleSuccess& signal) const {
+    const std::string name = fmt::format("{}", signal.VehicleType);
     _reporter.Design(AnalyticsEventName::BuyVehicle_v1, name);
-
-    const VehicleData* vehicle = _gameSettings.FindVehicle(vehicleType);
-    if (!vehicle || vehicle->PriceType == ResourceType::None)
+    if (signal.PriceType == ResourceType::None)
         return;
-    const bool isTablets = vehicle->PriceType == ResourceType::Tablet;
-    if ((isTablets ? _playerData.TabletsCount() : _playerData.PanaceasCount()) >= vehicle->Price)
-        _reporter.Sink({vehicle->Price, isTablets ? Currency::tablet : Currency::panacea}, name,
-                       AnalyticsItemType::vehicle);
+    const bool isTablets = signal.PriceType == ResourceType::Tablet;
+    _reporter.Sink({signal.Price, isTablets ? Currency::tablet : Currency::panacea}, name, AnalyticsItemType::vehicle);
 }
 
 void EconomyAnalytics::OnFlasherBuy(const SignalCoreFlasherBuy& signal) const {

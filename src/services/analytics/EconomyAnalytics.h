@@ -6,10 +6,10 @@
 namespace game {
 
 class GameCountersData;
-class PlayerData;
 struct AchievementData;
 struct GameControllerSettings;
 struct PurchaserMobileControllerSettings;
+struct SignalCoreBuyVehicleSuccess;
 struct SignalCoreFlasherBuy;
 struct SignalCorePurchaseSuccessful;
 struct SignalCoreRewardedVideoFinished;
@@ -18,16 +18,14 @@ struct SignalCoreRewardedVideoFinished;
 class EconomyAnalytics final {
 public:
     EconomyAnalytics(const AnalyticsReporter& reporter, const PurchaserMobileControllerSettings& purchaserSettings,
-                     const GameControllerSettings& gameSettings, const PlayerData& playerData,
-                     const GameCountersData& countersData)
+                     const GameControllerSettings& gameSettings, const GameCountersData& countersData)
         : _reporter(reporter),
           _purchaserSettings(purchaserSettings),
           _gameSettings(gameSettings),
-          _playerData(playerData),
           _countersData(countersData) {}
 
     void OnPurchaseSuccessful(const SignalCorePurchaseSuccessful& signal) const;
-    void OnBuyVehicle(VehicleType vehicleType) const;
+    void OnBuyVehicleSuccess(const SignalCoreBuyVehicleSuccess& signal) const;
     void OnFlasherBuy(const SignalCoreFlasherBuy& signal) const;
     void OnAchievementAward(const AchievementData& achievement) const;
     void OnRewardedVideoFinished(const SignalCoreRewardedVideoFinished& signal) const;
@@ -36,7 +34,6 @@ private:
     const AnalyticsReporter& _reporter;
     const PurchaserMobileControllerSettings& _purchaserSettings;
     const GameControllerSettings& _gameSettings;
-    const PlayerData& _playerData;
     const GameCountersData& _countersData;
 };
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/signals/PlayServicesSignals.h"
+#include "core/signals/SettingsSignals.h"
 #include "engine/base/Log.h"
 #include "engine/storage/SignedPreferences.h"
 #include "progress/cloud/PlayerCloudData.h"
@@ -18,11 +19,18 @@ GPS_CloudManager::GPS_CloudManager(engine::SignalBus& signalBus, platform::Saved
                                                           [this](const auto& signal) { OnSave(*signal.CloudData); });
     _subscriptions.Add<SignalCoreLoadFromPlayServicesCloud>(signalBus,
                                                             [this](const auto& signal) { OnLoad(signal.DataType); });
+    _subscriptions.Add<SignalCoreEraseProgress>(signalBus, [this] { OnErase(); });
+}
+
+void GPS_CloudManager::OnErase() {
+    _isErased = true;
+    _saveObjectString.reset();
+    _savedGames.DeleteAll();
 }
 
 // A record from before the read is never written. Whatever it holds is saved again once the read has been merged.
 void GPS_CloudManager::OnSave(const IPlayServicesCloudData& cloudData) {
-    if (!_savedGames.IsAuthenticated())
+    if (_isErased || !_savedGames.IsAuthenticated())
         return;
     if (_operation == Operation::Loading) {
         _log.Error("GPS_CloudManager->OnSave. Error: already opening clouad data. type: {}", cloudData.CloudDataType());
@@ -37,7 +45,7 @@ void GPS_CloudManager::OnSave(const IPlayServicesCloudData& cloudData) {
 }
 
 void GPS_CloudManager::OnLoad(CloudDataType dataType) {
-    if (!_savedGames.IsAuthenticated())
+    if (_isErased || !_savedGames.IsAuthenticated())
         return;
     if (_operation != Operation::None) {
         _log.Error("GPS_CloudManager->OnLoad. Error: already opening clouad data. type: {}", dataType);
@@ -61,8 +69,9 @@ void GPS_CloudManager::Open(Operation operation) {
 
 void GPS_CloudManager::OnCloudDataOpened(SavedGameStatus status, const platform::SavedGameMetadata& game) {
     const std::optional<std::string> record = std::exchange(_saveObjectString, std::nullopt);
-    if (status != SavedGameStatus::Success) {
-        _log.Warning("GPS_CloudManager->Error opening game: {}", status);
+    if (status != SavedGameStatus::Success || _isErased) {
+        if (!_isErased)
+            _log.Warning("GPS_CloudManager->Error opening game: {}", status);
         _operation = Operation::None;
     } else if (_operation == Operation::Saving) {
         _savedGames.Commit(game, *record, std::bind_front(&GPS_CloudManager::SavedGameWritten, this));
@@ -83,6 +92,8 @@ void GPS_CloudManager::SavedGameWritten(SavedGameStatus status, const platform::
 
 void GPS_CloudManager::OnDataLoaded(SavedGameStatus status, const std::string& bytes) {
     _operation = Operation::None;
+    if (_isErased)
+        return;
     if (status != SavedGameStatus::Success) {
         _log.Warning("GPS_CloudManager->Error reading game: {}", status);
         return;

@@ -32,6 +32,7 @@ private:
     enum class CloudState { Unread, Read, Unreadable };
 
     void OnSave(const IPlayServicesCloudData& cloudData);
+    void OnErase();
     void OnLoad(CloudDataType dataType);
     void StartSaving();
     void Open(Operation operation);
@@ -47,6 +48,8 @@ private:
     engine::Log& _log;
     Operation _operation = Operation::None;
     CloudState _cloudState = CloudState::Unread;
+    /// The progress is erased: nothing more is read or written until the game starts afresh.
+    bool _isErased = false;
     CloudDataType _cloudDataType{};
     /// The newest record that has not been committed yet, enciphered.
     std::optional<std::string> _saveObjectString;

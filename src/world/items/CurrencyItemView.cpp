@@ -32,10 +32,20 @@ void CurrencyItemView::Load(engine::Fields& fields) {
 void CurrencyItemView::Construct(engine::Container& container) {
     ItemView::Construct(container);
     container.Inject(_clock);
+    _subscriptions.Add<SignalGameLandCollectedItems>(*_signalBus, [this] {
+        if (_isOwed)
+            Despawn();
+    });
+}
+
+void CurrencyItemView::Impact(engine::Vec2 collisionPoint) {
+    ItemView::Impact(collisionPoint);
+    _isOwed = true;
 }
 
 void CurrencyItemView::OnEnable() {
     ItemView::OnEnable();
+    _isOwed = false;
     _flightProgress.reset();
     _renderer->SetLocalPosition(engine::Vec3(0));
     _renderer->SetLocalEulers(engine::Vec3(0));
@@ -47,6 +57,11 @@ void CurrencyItemView::Update() {
     ItemView::Update();
     if (IsFlying())
         Fly();
+}
+
+void CurrencyItemView::OnDisable() {
+    ItemView::OnDisable();
+    Count();
 }
 
 void CurrencyItemView::StartFlight(float endScale, engine::Ease ease) {
@@ -62,7 +77,8 @@ void CurrencyItemView::StartFlight(float endScale, engine::Ease ease) {
 }
 
 void CurrencyItemView::Count() {
-    if (std::exchange(_flightProgress, std::nullopt))
+    _flightProgress.reset();
+    if (std::exchange(_isOwed, false))
         _signalBus->Publish(SignalGameItemCollideUIHpDisplay{ItemType()});
 }
 

@@ -17,13 +17,17 @@ class CurrencyItemView : public ItemView {
 public:
     void Load(engine::Fields& fields) override;
     void Construct(engine::Container& container) override;
+    /// From now on it is owed to the counter, even before its flight begins.
+    void Impact(engine::Vec2 collisionPoint) override;
     void OnEnable() override;
     void Update() override;
+    /// Counts it, if it is still owed: what has been collected is never lost.
+    void OnDisable() override;
 
 protected:
     /// The picture shrinks to `endScale` on its way. If it has not arrived by then, it is counted where it is.
     void StartFlight(float endScale, engine::Ease ease);
-    /// Ends a flight, if one is under way, and counts it.
+    /// Ends a flight, if one is under way, and counts it if it is still owed.
     void Count();
     bool IsFlying() const { return _flightProgress.has_value(); }
     virtual engine::Vec2 CounterPosition() const = 0;
@@ -42,6 +46,7 @@ private:
     engine::Ramp<float> _offsetXCurve; ///< Added to the flight in each frame, by its progress.
     engine::Tween _shrinkTween;
     std::optional<float> _flightProgress;
+    bool _isOwed = false;
     engine::Vec2 _lastCounterPosition{0};
 };
 

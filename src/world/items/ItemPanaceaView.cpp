@@ -10,7 +10,7 @@ constexpr float FlightEndScale = 0.2f;
 } // namespace
 
 void ItemPanaceaView::Impact(engine::Vec2 collisionPoint) {
-    ItemView::Impact(collisionPoint);
+    CurrencyItemView::Impact(collisionPoint);
     StartFlight(FlightEndScale, engine::Ease::Linear);
 }
 

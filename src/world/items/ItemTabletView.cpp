@@ -16,7 +16,7 @@ constexpr float PopOutDistance = 2;
 } // namespace
 
 void ItemTabletView::Impact(engine::Vec2 collisionPoint) {
-    ItemView::Impact(collisionPoint);
+    CurrencyItemView::Impact(collisionPoint);
     if (_isDuplicateTablet)
         PopOut(collisionPoint);
     else
@@ -41,11 +41,6 @@ void ItemTabletView::Update() {
     CurrencyItemView::Update();
     if (IsImpactDone())
         CheckDespawn();
-}
-
-void ItemTabletView::OnDisable() {
-    CurrencyItemView::OnDisable();
-    Count();
 }
 
 void ItemTabletView::PopOut(engine::Vec2 collisionPoint) {

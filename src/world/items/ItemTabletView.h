@@ -18,8 +18,6 @@ public:
     void Construct(engine::Container& container) override;
     void OnEnable() override;
     void Update() override;
-    /// A tablet that is switched off in flight still counts.
-    void OnDisable() override;
 
 private:
     void PopOut(engine::Vec2 collisionPoint);

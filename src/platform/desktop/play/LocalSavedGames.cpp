@@ -37,6 +37,11 @@ void LocalSavedGames::Commit(const SavedGameMetadata& game, const std::string& b
     _replies.Post(std::bind_front(std::move(onWritten), status, game));
 }
 
+void LocalSavedGames::DeleteAll() {
+    _games.clear();
+    _record.Write(_games);
+}
+
 SavedGameStatus LocalSavedGames::AccessStatus() const {
     return IsAuthenticated() ? SavedGameStatus::Success : SavedGameStatus::AuthenticationError;
 }

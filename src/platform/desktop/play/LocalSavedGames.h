@@ -19,6 +19,7 @@ public:
     void Open(const std::string& name, MetadataCallback onOpened) override;
     void Read(const SavedGameMetadata& game, ReadCallback onRead) override;
     void Commit(const SavedGameMetadata& game, const std::string& bytes, MetadataCallback onWritten) override;
+    void DeleteAll() override;
 
 private:
     using Games = std::map<std::string, std::string>;

@@ -5,20 +5,16 @@
 
 namespace engine {
 class Log;
-class Preferences;
 class SignalBus;
 struct Device;
 } // namespace engine
 
 namespace game {
 
-class PlayerData;
-
 /// The volumes, the language, the account, the community pages, and the button that erases the progress.
 class SettingsUIModaleContext final : public ModaleUIContext {
 public:
-    SettingsUIModaleContext(engine::SignalBus& signalBus, engine::Preferences& preferences,
-                            const PlayerData& playerData, const engine::Device& device, engine::Log& log);
+    SettingsUIModaleContext(engine::SignalBus& signalBus, const engine::Device& device, engine::Log& log);
 
     ModaleUIContextType ContextType() const override { return ModaleUIContextType::Settings; }
 
@@ -26,8 +22,7 @@ public:
     void OnClickChangeLanguage(LanguageCodeType languageCode);
     void OnClickVK();
     void OnClickFacebook();
-    /// Deletes every stored preference and announces the balances that result.
-    /// What the game holds in memory lasts until it is started again.
+    /// The first tap arms the button, and a second one soon after erases the progress.
     void OnClickClearPrefs();
 
     engine::TextProperty TextVersion{*this, "TextVersion"};
@@ -41,13 +36,11 @@ public:
     // The language now shown.
     engine::Property<bool> IsEnglish{*this, "IsEnglish"};
     engine::Property<bool> IsRussian{*this, "IsRussian"};
-    /// The preferences have been deleted since the start.
-    engine::Property<bool> IsPrefsCleared{*this, "IsPrefsCleared"};
+    /// The next tap on the erase button erases.
+    engine::Property<bool> IsEraseArmed{*this, "IsEraseArmed"};
 
 private:
     engine::SignalBus& _signalBus;
-    engine::Preferences& _preferences;
-    const PlayerData& _playerData;
     engine::Log& _log;
 };
 

@@ -1,9 +1,18 @@
 #include "screens/windows/settings/SettingsUIModaleContextController.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "core/installers/CoreInstallerSettings.h"
+#include "core/signals/InputSignals.h"
 #include "core/signals/ModaleWindowSignals.h"
 #include "core/signals/SettingsSignals.h"
 #include "core/state/CoreStateData.h"
 #include "core/utils/StringExtensions.h"
+#include "engine/Engine.h"
+#include "engine/base/Clock.h"
+#include "engine/input/Input.h"
+#include "engine/storage/Storage.h"
 #include "engine/text/TextTables.h"
 #include "platform/UrlOpener.h"
 #include "progress/prefs/PrefsManager.h"
@@ -15,16 +24,20 @@ namespace game {
 SettingsUIModaleContextController::SettingsUIModaleContextController(
     SettingsUIModaleContext& context, engine::SignalBus& signalBus, const CoreStateData& coreStateData,
     const PrefsManager& prefsManager, const StringExtensions& texts, const ServicesSettings& servicesSettings,
-    platform::UrlOpener& urlOpener)
+    const CoreInstallerSettings& coreSettings, platform::UrlOpener& urlOpener, engine::Engine& engine)
     : _context(context),
       _signalBus(signalBus),
       _coreStateData(coreStateData),
       _texts(texts),
       _servicesSettings(servicesSettings),
       _urlOpener(urlOpener),
+      _coreSettings(coreSettings),
+      _engine(engine),
       _sfxVolume(prefsManager.GetSFXVolume()),
       _musicVolume(prefsManager.GetMusicVolume()) {
     _subscriptions.Add<SignalMenuShowModaleWindow<ShowModaleWindowSettingsData>>(signalBus, [this] { OnShow(); });
+    _subscriptions.Add<SignalMenuClickEraseProgress>(signalBus, [this] { OnClickErase(); });
+    _subscriptions.Add<SignalCoreBackEvent>(signalBus, [this] { _context.IsEraseArmed.Set(false); });
     _subscriptions.Add<SignalMenuClickOpenSocialNetworkGroup>(
         signalBus, [this](const auto& signal) { OpenPage(signal.NetworkType); });
     _subscriptions.Add<SignalCoreChangeLanguage>(
@@ -43,6 +56,7 @@ void SettingsUIModaleContextController::AnnounceChange(float& announced, float v
 }
 
 void SettingsUIModaleContextController::Tick() {
+    DisarmOnAnythingElse();
     if (_coreStateData.StateType == CoreStateType::Play)
         return;
     AnnounceChange<SignalCoreSFXChangeValue>(_sfxVolume, _context.ValueSliderSFX.Get());
@@ -51,6 +65,7 @@ void SettingsUIModaleContextController::Tick() {
 
 void SettingsUIModaleContextController::OnShow() {
     UpdateTitle();
+    _context.IsEraseArmed.Set(false);
     _context.IsShowVK.Set(!_servicesSettings.VKGroupUrl.empty());
     _context.IsShowFacebook.Set(!_servicesSettings.FacebookGroupUrl.empty());
 }
@@ -60,6 +75,30 @@ void SettingsUIModaleContextController::OpenPage(SocialNetworkType network) {
         network == SocialNetworkType::VK ? _servicesSettings.VKGroupUrl : _servicesSettings.FacebookGroupUrl;
     if (!url.empty())
         _urlOpener.Open(url);
+}
+
+void SettingsUIModaleContextController::OnClickErase() {
+    _isEraseTapped = true;
+    if (!_context.IsEraseArmed.Get()) {
+        _context.IsEraseArmed.Set(true);
+        _armedUntil = _engine.Clock().UnscaledTime() + _coreSettings.EraseConfirmSeconds;
+        return;
+    }
+    _signalBus.Publish<SignalCoreEraseProgress>();
+    // Deleted only once every service is gone, so that none of them can store again what it holds.
+    engine::Preferences& preferences = _engine.Storage().Preferences();
+    _engine.RequestScene(_engine.SceneName(), [&preferences] { preferences.DeleteAll(); });
+}
+
+void SettingsUIModaleContextController::DisarmOnAnythingElse() {
+    const bool isEraseTapped = std::exchange(_isEraseTapped, false);
+    if (!_context.IsEraseArmed.Get())
+        return;
+    const bool isTapElsewhere =
+        !isEraseTapped &&
+        std::ranges::any_of(_engine.Input().AllTouches(), [](const engine::Touch& touch) { return touch.IsOver(); });
+    if (isTapElsewhere || _engine.Clock().UnscaledTime() >= _armedUntil)
+        _context.IsEraseArmed.Set(false);
 }
 
 void SettingsUIModaleContextController::UpdateTitle() {
