@@ -108,5 +108,18 @@ TEST(HeaderTest, ABarButtonLiftedWithContinueOpensNothingOverTheResumedRun) {
     EXPECT_TRUE(game.Run("wait 1\nuntil 0 state == Play\nuntil 0 window == \"\""));
 }
 
+TEST(HeaderTest, ADoubleTapOnPauseOpensNothingWithTheBarThatSlidesIn) {
+    ServicesGame game;
+    ASSERT_TRUE(game.Run("click OnClickStartEndlessGame\nuntil 2 state == Play\nwait 1"));
+    const std::vector buttons = game.Engine().UI().ReachableButtons();
+    const auto pause = std::ranges::find(buttons, "OnClickPause", &engine::ReachableButton::Command);
+    ASSERT_NE(pause, buttons.end());
+    const engine::Vec2 place = game.ToPlace(pause->Position);
+    game.Tap(place);
+    game.Wait(0.25f);
+    game.Tap(place);
+    EXPECT_TRUE(game.Run("wait 0.6\nuntil 0 screen == PauseContext\nuntil 0 window == \"\""));
+}
+
 } // namespace
 } // namespace game
