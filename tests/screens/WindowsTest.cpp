@@ -137,6 +137,22 @@ TEST_F(WindowsTest, ASlowDoubleTapDoesNotCancelThePurchaseItAsksFor) {
     EXPECT_TRUE(_game.Click("OnClickPositive")) << "a second tap 0.3 s after the first lands on Cancel";
 }
 
+TEST_F(WindowsTest, AQuickTapAfterACancelTapsNothingBeneathTheDialog) {
+    ASSERT_TRUE(_game.Run("click Store\nwait 1.5"));
+    const std::optional buy = PlaceOf("OnClickBuy");
+    ASSERT_TRUE(buy);
+    _game.Tap(*buy);
+    _game.Wait(0.6f);
+    const std::optional cancel = PlaceOf("OnClickNegative");
+    ASSERT_TRUE(cancel);
+
+    _game.Tap(*cancel);
+    _game.Wait(0.15f);
+    _game.Tap(*buy);
+    _game.Wait(0.6f);
+    EXPECT_FALSE(_game.Click("OnClickPositive")) << "the second tap of a double tap asks for no other purchase";
+}
+
 TEST_F(WindowsTest, ADoubleTapBesideAWindowClosesItAndTapsNothingBeneath) {
     const std::optional play = PlaceOf("OnClickStartLevelGame");
     ASSERT_TRUE(play);
