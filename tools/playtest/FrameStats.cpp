@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <numeric>
 
@@ -10,22 +11,35 @@
 namespace playtest {
 namespace {
 
-double MillisecondsOf(const std::function<void()>& work) {
+double CpuMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// The wall clock's milliseconds and this thread's CPU milliseconds that the work took.
+std::pair<double, double> MillisecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = CpuMilliseconds();
     work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+            CpuMilliseconds() - cpuStart};
 }
 
 } // namespace
 
 void FrameStats::MeasureFrame(const std::function<void()>& frame) {
     const double drawMsBefore = _drawMsTotal;
-    const double frameMs = MillisecondsOf(frame);
+    const double drawCpuMsBefore = _drawCpuMsTotal;
+    const auto [frameMs, frameCpuMs] = MillisecondsOf(frame);
     _updateMs.push_back(static_cast<float>(frameMs - (_drawMsTotal - drawMsBefore)));
+    _updateCpuMsTotal += frameCpuMs - (_drawCpuMsTotal - drawCpuMsBefore);
 }
 
 void FrameStats::MeasureDrawing(const std::function<int()>& draw) {
-    _drawMsTotal += MillisecondsOf([&] { _drawCallsMax = std::max(_drawCallsMax, draw()); });
+    const auto [drawMs, drawCpuMs] = MillisecondsOf([&] { _drawCallsMax = std::max(_drawCallsMax, draw()); });
+    _drawMsTotal += drawMs;
+    _drawCpuMsTotal += drawCpuMs;
     ++_drawnFrames;
 }
 
@@ -35,6 +49,7 @@ FrameStats::Summary FrameStats::Take() {
         std::ranges::sort(_updateMs);
         summary.UpdateMsMean = std::accumulate(_updateMs.begin(), _updateMs.end(), 0.0) / summary.Frames;
         summary.UpdateMsP99 = _updateMs[_updateMs.size() * 99 / 100];
+        summary.UpdateCpuMsMean = _updateCpuMsTotal / summary.Frames;
     }
     if (_drawnFrames > 0)
         summary.DrawMsMean = _drawMsTotal / _drawnFrames;

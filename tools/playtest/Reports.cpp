@@ -65,6 +65,7 @@ nlohmann::ordered_json ReportStats(Session& session) {
     stats["frames"] = frames.Frames;
     stats["updateMsMean"] = Rounded(frames.UpdateMsMean);
     stats["updateMsP99"] = Rounded(frames.UpdateMsP99);
+    stats["updateCpuMsMean"] = Rounded(frames.UpdateCpuMsMean);
     stats["drawMsMean"] = Rounded(frames.DrawMsMean);
     stats["drawCallsMax"] = frames.DrawCallsMax;
     stats["objects"] = session.Engine().Scene().ObjectCount();
