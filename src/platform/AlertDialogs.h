@@ -14,6 +14,9 @@ struct Alert {
     std::string Negative;
     std::string Neutral;
     std::string Positive;
+    /// The positive button gives something up (the game, the account): it is drawn as a danger and the negative one
+    /// as the safe choice that stands out.
+    bool IsDestructive = false;
 };
 
 /// The platform's own dialogs, shown over the game.

@@ -35,7 +35,7 @@ ImpactReporter::ImpactReporter(engine::SignalBus& signalBus, engine::Log& log, e
     : _signalBus(signalBus), _log(log), _clock(clock), _coreStateData(coreStateData), _contexts(contexts) {}
 
 bool ImpactReporter::IsListening() const {
-    return _coreStateData.IsRunMoving();
+    return _coreStateData.IsRunMoving() && !_coreStateData.IsRunOver;
 }
 
 ImpactOutcome ImpactReporter::ReportCollision(const engine::Collision& collision, View& other, PlayerPartType part) {

@@ -36,7 +36,7 @@ public:
     ImpactReporter(engine::SignalBus& signalBus, engine::Log& log, engine::Clock& clock, CoreStateData& coreStateData,
                    Contexts& contexts);
 
-    /// Contacts count in `Play` and `PreparingGameOver`. Ask before reporting one.
+    /// Contacts count in `Play` and `PreparingGameOver`, until the run is over. Ask before reporting one.
     bool IsListening() const;
 
     ImpactOutcome ReportCollision(const engine::Collision& collision, View& other, PlayerPartType part);

@@ -1,6 +1,9 @@
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/render/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UserInterface.h"
 #include "engine/ui/layout/RectTransform.h"
 #include "level/GameCountersData.h"
 #include "screens/header/HeaderUIContext.h"
@@ -84,6 +87,38 @@ TEST(HeaderTest, TheBarTakesNoTouchesAndOpensNothingOnceARunIsUnderWay) {
         }
         EXPECT_TRUE(game.Run("wait 0.5\nuntil 0 window == \"\"\nuntil 0 screen == InGameMenuContext\nwait 1"));
     }
+}
+
+TEST(HeaderTest, ABarButtonLiftedWithContinueOpensNothingOverTheResumedRun) {
+    ServicesGame game;
+    ASSERT_TRUE(game.Run("click OnClickStartEndlessGame\nuntil 2 state == Play\nwait 1\nback\n"
+                         "until 1 screen == PauseContext\nwait 1"));
+    const std::vector buttons = game.Engine().UI().ReachableButtons();
+    engine::Input& input = game.Engine().Input();
+    int finger = 0;
+    for (const std::string command : {"OnClickContinue", "OnClickProfile"}) {
+        const auto found = std::ranges::find(buttons, command, &engine::ReachableButton::Command);
+        ASSERT_NE(found, buttons.end()) << command;
+        input.FingerDown(++finger, found->Position);
+    }
+    game.RunFrame();
+    input.FingerUp(1);
+    input.FingerUp(2);
+    game.RunFrame();
+    EXPECT_TRUE(game.Run("wait 1\nuntil 0 state == Play\nuntil 0 window == \"\""));
+}
+
+TEST(HeaderTest, ADoubleTapOnPauseOpensNothingWithTheBarThatSlidesIn) {
+    ServicesGame game;
+    ASSERT_TRUE(game.Run("click OnClickStartEndlessGame\nuntil 2 state == Play\nwait 1"));
+    const std::vector buttons = game.Engine().UI().ReachableButtons();
+    const auto pause = std::ranges::find(buttons, "OnClickPause", &engine::ReachableButton::Command);
+    ASSERT_NE(pause, buttons.end());
+    const engine::Vec2 place = game.ToPlace(pause->Position);
+    game.Tap(place);
+    game.Wait(0.25f);
+    game.Tap(place);
+    EXPECT_TRUE(game.Run("wait 0.6\nuntil 0 screen == PauseContext\nuntil 0 window == \"\""));
 }
 
 } // namespace

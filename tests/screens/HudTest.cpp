@@ -64,3 +64,10 @@ TEST(Hud, TheDeathHandWorksThroughAPauseUntilTheDrainEnds) {
     EXPECT_FALSE(drops.IsEmitting());
     EXPECT_EQ(hud.DeathArmPosition.Get().x, hiddenX);
 }
+
+TEST(Hud, TheFlashersButtonOpensTheirStoreOnlyOverThePauseThatItAsksFor) {
+    RunScreensGame game(GameType::Endless);
+    ASSERT_TRUE(game.Run("wait 1\nclick OnClickFlashersTab\nback\nwait 1"));
+    EXPECT_TRUE(game.Run("until 0 window == \"\"\nuntil 0 state == Pause"))
+        << "the back key closes the window, not the pause";
+}

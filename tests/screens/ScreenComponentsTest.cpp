@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "core/installers/components/GameComponents.h"
@@ -31,6 +33,19 @@ TEST_F(ScreenComponents, EntrancesPlayDuringAPauseExceptTheStamp) {
     EXPECT_FLOAT_EQ(badge.Transform().LocalScale().x, 1);
     badge.SetActive(false);
     EXPECT_FLOAT_EQ(badge.Transform().LocalScale().x, 0.4f);
+}
+
+TEST_F(ScreenComponents, ACardTurningInNeverShowsItsFaceMirrored) {
+    auto& card = Show(R"({"OnEnableInappView": {}})");
+    for (int frame = 0; frame < 40; ++frame) {
+        const float turn = std::abs(card.Transform().LocalEulers().y);
+        if (turn > 90) {
+            EXPECT_EQ(engine::CanvasGroup::Of(card).Alpha(), 0) << "turned by " << turn;
+        }
+        RunFrames(1);
+    }
+    EXPECT_EQ(card.Transform().LocalEulers(), engine::Vec3(0));
+    EXPECT_EQ(engine::CanvasGroup::Of(card).Alpha(), 1);
 }
 
 TEST_F(ScreenComponents, AFadeHoldsForTwiceItsShowTimeAndStartsOverWhenEnabledAgain) {

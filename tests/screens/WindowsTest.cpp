@@ -124,6 +124,35 @@ TEST_F(WindowsTest, TheSecondTapOfADoubleTapLeavesTheNewWindowOpen) {
     EXPECT_TRUE(_game.Click("OnClickPositive")) << "the purchase still asks to be confirmed";
 }
 
+TEST_F(WindowsTest, ASlowDoubleTapDoesNotCancelThePurchaseItAsksFor) {
+    ASSERT_TRUE(_game.Run("click Store\nwait 1.5\nclick OnClickBuy\nwait 0.6"));
+    const std::optional cancel = PlaceOf("OnClickNegative");
+    ASSERT_TRUE(cancel);
+    ASSERT_TRUE(_game.Run("back\nwait 0.6"));
+
+    ASSERT_TRUE(_game.Click("OnClickBuy"));
+    _game.Wait(0.3f);
+    _game.Tap(*cancel);
+    _game.Wait(0.6f);
+    EXPECT_TRUE(_game.Click("OnClickPositive")) << "a second tap 0.3 s after the first lands on Cancel";
+}
+
+TEST_F(WindowsTest, AQuickTapAfterACancelTapsNothingBeneathTheDialog) {
+    ASSERT_TRUE(_game.Run("click Store\nwait 1.5"));
+    const std::optional buy = PlaceOf("OnClickBuy");
+    ASSERT_TRUE(buy);
+    _game.Tap(*buy);
+    _game.Wait(0.6f);
+    const std::optional cancel = PlaceOf("OnClickNegative");
+    ASSERT_TRUE(cancel);
+
+    _game.Tap(*cancel);
+    _game.Wait(0.15f);
+    _game.Tap(*buy);
+    _game.Wait(0.6f);
+    EXPECT_FALSE(_game.Click("OnClickPositive")) << "the second tap of a double tap asks for no other purchase";
+}
+
 TEST_F(WindowsTest, ADoubleTapBesideAWindowClosesItAndTapsNothingBeneath) {
     const std::optional play = PlaceOf("OnClickStartLevelGame");
     ASSERT_TRUE(play);

@@ -45,7 +45,7 @@ TEST_F(PurchasesTest, AConfirmedPurchaseCreditsOnceAndItsReceiptStaysOutOfTheLog
 TEST_F(PurchasesTest, ACancelledPurchaseCreditsNothingAndCanBeTriedAgain) {
     for (const char* way : {"click OnClickNegative", "click OnClickDismiss", "back"}) {
         Game.Publish(SignalMenuClickInappItem{Pack});
-        ASSERT_TRUE(Game.Run(fmt::format("wait 0.3\n{}\nwait 0.1", way)));
+        ASSERT_TRUE(Game.Run(fmt::format("wait 0.5\n{}\nwait 0.1", way)));
     }
     EXPECT_EQ(Game.Logged("PurchaseFailureReason: UserCancelled").size(), 3u);
     EXPECT_EQ(Credited(), 0);

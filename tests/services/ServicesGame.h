@@ -10,7 +10,7 @@ public:
     explicit ServicesGame(playtest::SessionOptions options = {}) : TestGame(std::move(options)) { Settle(); }
 
     /// Long enough for any chain of replies, and for a panel to pop in.
-    void Settle() { Wait(0.3f); }
+    void Settle() { Wait(0.5f); }
     game::PlayerData& Player() { return Get<game::PlayerData>(); }
 
     template <class Signal>

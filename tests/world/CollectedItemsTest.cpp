@@ -2,12 +2,14 @@
 #include "engine/scene/Transform.h"
 #include "level/GameCountersData.h"
 #include "level/camera/MainCameraView.h"
+#include "level/pools/PoolController.h"
 #include "progress/PlayerData.h"
 #include "screens/patient/PatientTabletUIContext.h"
 #include "screens/results/GameOverUIContext.h"
 #include "support/TestRun.h"
 #include "world/items/ItemPanaceaView.h"
 #include "world/items/ItemTabletView.h"
+#include "world/items/ItemTabletsTemplateView.h"
 
 namespace game {
 namespace {
@@ -68,6 +70,24 @@ TEST(CollectedItemsTest, WhatIsInFlightWhenTheGameQuitsIsCreditedAtTheNextStart)
     EXPECT_EQ(restarted.Get<PlayerData>().PanaceasCount(), before.PanaceasCount + Panaceas);
 }
 
+TEST(CollectedItemsTest, APathogensRewardStillToPopUpIsCreditedWhenTheRunIsLeftOrTheGameQuits) {
+    for (const std::string_view leaving : {"click OnClickMainMenu\nwait 1", "wait 0"}) {
+        SCOPED_TRACE(leaving);
+        const engine::TemporaryDirectory directory;
+        int before = 0;
+        {
+            TestRun run({.DataDirectory = directory.Path()});
+            run.Start(GameType::Endless);
+            ASSERT_TRUE(run.Run("back\nwait 0.5"));
+            before = run.Get<PlayerData>().TabletsCount();
+            // The pause holds the burst back before a single tablet pops up.
+            run.Get<PoolController>().SpawnTablets(run.Get<MainCameraView>().Transform().Position(), Tablets, 1);
+            ASSERT_TRUE(run.Run(std::string(leaving)));
+        }
+        EXPECT_EQ(TestRun({.DataDirectory = directory.Path()}).Get<PlayerData>().TabletsCount(), before + Tablets);
+    }
+}
+
 TEST(CollectedItemsTest, TheResultsShowWhatIsCreditedAndTheDoublingPaysAsMuchAgain) {
     TestRun run;
     run.Start(GameType::Endless);
@@ -87,6 +107,27 @@ TEST(CollectedItemsTest, TheResultsShowWhatIsCreditedAndTheDoublingPaysAsMuchAga
     EXPECT_EQ(run.Get<GameCountersData>().CurrentTabletsCount, collected) << "nothing arrived after the card";
     EXPECT_EQ(card.TextTabletsCount.Get(), "+" + std::to_string(2 * collected));
     EXPECT_EQ(run.Get<PlayerData>().TabletsCount(), start + 2 * collected);
+}
+
+TEST(CollectedItemsTest, TheVehicleCollectsNothingMoreUnderTheResults) {
+    TestRun run;
+    run.Start(GameType::Endless);
+    // Far enough ahead for the vehicle to reach it only once the card is up: it drives on beneath it.
+    ItemTabletsTemplateView& formation = *run.Get<PoolController>().PoolTabletsTemplate(0);
+    formation.Transform().SetPosition(engine::Vec2(run.VehiclePosition()) + engine::Vec2(15, 0));
+    formation.ResetTablets();
+    run.Get<PlayerData>().SetHp(0);
+    ASSERT_TRUE(run.Run("until 2 screen == Reanimation\nwait 1\nclick OnClickSkip\nwait 1\nclick OnClickSkip"));
+    ASSERT_TRUE(run.Run("until 3 screen == GameOverContext"));
+    ASSERT_LT(run.VehiclePosition().x, formation.Transform().Position().x);
+    const int collected = run.Get<GameCountersData>().CurrentTabletsCount;
+    const Balances before = Of(run.Get<PlayerData>());
+    ASSERT_TRUE(run.Run("wait 4"));
+    ASSERT_GT(run.VehiclePosition().x, formation.Transform().Position().x + formation.Size);
+
+    EXPECT_EQ(run.Get<GameCountersData>().CurrentTabletsCount, collected);
+    EXPECT_EQ(Of(run.Get<PlayerData>()).TabletsCount, before.TabletsCount);
+    EXPECT_EQ(run.Get<GameOverUIContext>().TextRewardedVideoTabletsCount.Get(), "+" + std::to_string(collected));
 }
 
 TEST(CollectedItemsTest, TheLostLevelCardShowsWhatIsCredited) {

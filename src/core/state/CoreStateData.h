@@ -41,6 +41,9 @@ struct CoreStateData {
     bool IsStartGameOverPrepare = false;
     /// This run has passed the best score.
     bool IsNewRecord = false;
+    /// The results of this run are counted: from the end of the revive offer until the next run, nothing that the
+    /// vehicle meets counts any more.
+    bool IsRunOver = false;
     /// The patient tablet of this run has been swiped away.
     bool IsPatientTabletDeactivated = false;
     /// The vehicle is beyond the left or the bottom edge of the screen.

@@ -50,7 +50,7 @@ private:
         std::vector<const AudioClip*> Clips;
         float Volume = 1;
         bool IsLooping = false;
-        /// None means no limit.
+        /// 0 sets no limit.
         int Voices = 0;
         float RetriggerSeconds = 0;
         /// Those that the limit may still have to stop, oldest first.

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <tuple>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/Window.h"
 #include "engine/render/atlas/Atlas.h"
+#include "engine/render/atlas/WorkerPool.h"
 #include "engine/render/gl/DrawList.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/scene/SceneObject.h"
@@ -18,6 +23,16 @@ namespace {
 
 /// A frame is recorded again after its missing pictures are made, and once more if they overflowed the atlas.
 constexpr int MaxFills = 3;
+/// Bytes. Below this lie the driver's buffers of each frame, which are better reused than mapped anew.
+constexpr int LargeAllocation = 1024 * 1024;
+
+/// Pictures are large and short-lived. Each is kept in a mapping of its own, handed back as soon as it is freed;
+/// glibc would otherwise raise this threshold after the first ones, and keep their pages in the threads' heaps.
+void KeepPicturesOutOfTheHeaps() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, LargeAllocation);
+#endif
+}
 
 } // namespace
 
@@ -50,8 +65,12 @@ void Renderer::Render(Window& window, bool exact) {
     GlDevice& device = window.Device();
     const Viewport viewport = window.ViewportFor(_screenSize);
     const float pixelRatio = static_cast<float>(viewport.Size.y) / _screenSize.y;
+    if (!_workers) {
+        KeepPicturesOutOfTheHeaps();
+        _workers = std::make_unique<WorkerPool>();
+    }
     if (!_atlas || _atlas->PixelRatio() != pixelRatio)
-        _atlas = std::make_unique<Atlas>(_font, pixelRatio, device.MaxTextureSize());
+        _atlas = std::make_unique<Atlas>(_font, *_workers, pixelRatio, device.MaxTextureSize());
 
     Sort();
     _atlas->BeginFrame(exact);

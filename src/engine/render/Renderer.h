@@ -21,6 +21,7 @@ class Drawable;
 class SceneObject;
 class SpriteMask;
 class Window;
+class WorkerPool;
 
 /// Knows the scene's cameras and drawables and turns them into a picture. Only `Draw` and `Capture` need a window, and
 /// a frame in which neither is called costs nothing.
@@ -73,6 +74,7 @@ private:
     std::vector<SpriteMask*> _masks;
     std::int64_t _lastSerial = 0;
     std::unique_ptr<DrawList> _list;
+    std::unique_ptr<WorkerPool> _workers; ///< made with the first picture
     std::unique_ptr<Atlas> _atlas;
 };
 

@@ -13,8 +13,8 @@
 #include "engine/Engine.h"
 #include "engine/data/Fields.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/atlas/Parallel.h"
 #include "engine/render/atlas/Raster.h"
+#include "engine/render/atlas/WorkerPool.h"
 
 namespace engine {
 namespace {
@@ -73,12 +73,12 @@ Sprite::Sprite(std::string name, std::string svg) : _name(std::move(name)), _svg
         _border = {(*sides)[0], (*sides)[1], (*sides)[2], (*sides)[3]};
 }
 
-Raster Sprite::Rasterise(float scale) const {
+Raster Sprite::Rasterise(float scale, WorkerPool& workers) const {
     // Filling whole pixels on both axes keeps the seams between tiles closed.
     const glm::ivec2 pixels = glm::max(glm::round(_size * scale), 1.0f);
     Raster whole(pixels.x, pixels.y, {Vec2(0), Vec2(1)});
     const int bandRows = std::max(PixelsPerBand / pixels.x, pixels.y / MaxBands + 1);
-    RunOnAllCores(static_cast<std::size_t>((pixels.y + bandRows - 1) / bandRows), [&](std::size_t index) {
+    workers.ForEach(static_cast<std::size_t>((pixels.y + bandRows - 1) / bandRows), [&](std::size_t index) {
         const int top = static_cast<int>(index) * bandRows;
         const Raster band = RasteriseRows(pixels, top, std::min(bandRows, pixels.y - top));
         for (int y = 0; y < std::min(band.Height, pixels.y - top); ++y)

@@ -10,6 +10,7 @@ namespace engine {
 class DataNode;
 class Fields;
 struct Raster;
+class WorkerPool;
 
 inline constexpr float SvgUnitsPerWorldUnit = 100;
 
@@ -38,8 +39,8 @@ public:
     /// Where the sprite lies when drawn at `size` with its pivot at the origin.
     Rect RectAroundPivot(Vec2 size) const { return {-_pivot * size, size}; }
 
-    /// `scale` is in pixels per SVG unit. Safe on any thread.
-    Raster Rasterise(float scale) const;
+    /// `scale` is in pixels per SVG unit; a large picture is shared out among the workers. Safe on any thread.
+    Raster Rasterise(float scale, WorkerPool& workers) const;
 
 private:
     /// The given rows of the picture at a size of `pixels`.

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -19,8 +20,16 @@ constexpr glm::ivec2 SmallestSize(320, 180);
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
+/// Tuning for the software driver alone (Mesa's llvmpipe), which is the only one to read this variable. Its fast path
+/// for simple shaders works in 8-bit fixed point and, with the game's many small textured triangles, costs a fifth
+/// more of the processor than its general path, whose picture is the more exact. A setting of the user's stays.
+void TuneSoftwareDriver() {
+    setenv("LP_PERF", "no_linear", 0);
+}
+
 struct VideoSystem {
     explicit VideoSystem(bool offscreen) {
+        TuneSoftwareDriver();
         if (offscreen)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)

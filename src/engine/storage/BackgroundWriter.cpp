@@ -24,6 +24,13 @@ void BackgroundWriter::Submit(std::string content) {
     _wakeUp.notify_one();
 }
 
+void BackgroundWriter::SubmitRewrite(std::string content) {
+    const std::lock_guard lock(_mutex);
+    _pending = std::move(content);
+    _isPendingRewrite = true;
+    _wakeUp.notify_one();
+}
+
 void BackgroundWriter::Finish() {
     {
         const std::lock_guard lock(_mutex);
@@ -52,13 +59,16 @@ void BackgroundWriter::Run() {
 
 void BackgroundWriter::WritePending(std::unique_lock<std::mutex>& lock) {
     std::string content = *std::exchange(_pending, std::nullopt);
+    const bool isRewrite = std::exchange(_isPendingRewrite, false);
     lock.unlock();
-    const std::error_code error = _file.Write(content);
+    const std::error_code error = isRewrite ? _file.Rewrite(content) : _file.Write(content);
     lock.lock();
     if (error && !_firstError)
         _firstError = error;
     if (error && !_pending)
         _pending = std::move(content);
+    if (error)
+        _isPendingRewrite = _isPendingRewrite || isRewrite;
 }
 
 } // namespace engine

@@ -20,6 +20,8 @@ public:
     ~BackgroundWriter();
 
     void Submit(std::string content);
+    /// Nothing written before survives this content, nor what replaces it before its turn: see `SafeFile::Rewrite`.
+    void SubmitRewrite(std::string content);
 
     /// Makes a last attempt at what is still waiting, and ends the thread.
     void Finish();
@@ -35,6 +37,7 @@ private:
     mutable std::mutex _mutex;
     std::condition_variable _wakeUp;
     std::optional<std::string> _pending;
+    bool _isPendingRewrite = false;
     std::error_code _firstError;
     bool _isFinishing = false;
     std::thread _thread;

@@ -22,6 +22,18 @@ std::error_code SafeFile::Write(const std::string& content) {
     std::error_code error = _lastGood ? Replace(_backup, *_lastGood) : std::error_code{};
     if (!error)
         error = Replace(_file, content);
+    return Written(content, error);
+}
+
+// The file first: should the backup fail, the new content is still the one that is read.
+std::error_code SafeFile::Rewrite(const std::string& content) {
+    std::error_code error = Replace(_file, content);
+    if (!error)
+        error = Replace(_backup, content);
+    return Written(content, error);
+}
+
+std::error_code SafeFile::Written(const std::string& content, std::error_code error) {
     if (error)
         return error;
     _lastGood = content;

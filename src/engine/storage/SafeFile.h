@@ -25,6 +25,8 @@ public:
 
     /// Returns once the content is on the disk. After a failure `Read` finds the old content or the new one.
     std::error_code Write(const std::string& content);
+    /// As `Write`, and the backup holds the new content too: nothing that the file held before can be found again.
+    std::error_code Rewrite(const std::string& content);
 
 private:
     /// The file itself or its backup.
@@ -37,6 +39,7 @@ private:
     std::optional<std::string> ReadCopy(Copy& copy, const Validator& isValid, Log& log);
     std::error_code SetAsideIfDamaged(Copy& copy);
     std::error_code Replace(Copy& copy, const std::string& content);
+    std::error_code Written(const std::string& content, std::error_code error);
 
     Disk& _disk;
     std::string _directory;

@@ -36,6 +36,11 @@ void Storage::Commit() {
     ReportFailure();
 }
 
+void Storage::EraseAll() {
+    _preferences.DeleteAll();
+    _writer->SubmitRewrite(*_preferences.TakeChangedText());
+}
+
 void Storage::ReportFailure() {
     if (const std::error_code error = _writer->FirstError(); error && !_isFailureReported) {
         _isFailureReported = true;

@@ -29,6 +29,9 @@ public:
     /// A file of the directory that is written as safely as the preferences. It must not outlive the storage.
     SafeFile OpenFile(const std::string& name);
 
+    /// Deletes every preference, and the disk keeps no copy of them, not even the backup.
+    void EraseAll();
+
     /// Ends a frame: its changes reach the disk together, within a second, without the caller waiting for them.
     void Commit();
 

@@ -1,7 +1,9 @@
 #include "level/pools/PoolController.h"
 
 #include <optional>
+#include <utility>
 
+#include "core/signals/EconomySignals.h"
 #include "core/signals/RunSignals.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -60,12 +62,19 @@ std::optional<PoolItemType> PoolKindOf(SpawnEntityType type) {
 PoolController::PoolController(engine::SignalBus& signalBus, engine::Container& container, const ViewPools& pools,
                                const GameComplexityStateData& stageData, engine::Tweens& tweens, engine::Random& random,
                                engine::Log& log)
-    : _container(container), _pools(pools), _stageData(stageData), _tweens(tweens), _random(random), _log(log) {
+    : _signalBus(signalBus),
+      _container(container),
+      _pools(pools),
+      _stageData(stageData),
+      _tweens(tweens),
+      _random(random),
+      _log(log) {
     _tabletsTemplates = container.Resolve<engine::Scene>().Root().GetComponentsInChildren<ItemTabletsTemplateView>();
     _subscriptions.Add<SignalCoreGameOver>(signalBus, [this] {
-        _tweens.Kill(this);
+        CreditUnspawned();
         DespawnTabletsTemplates();
     });
+    _subscriptions.Add<SignalGameLandCollectedItems>(signalBus, [this] { CreditUnspawned(); });
     _subscriptions.Add<SignalCoreReanimate>(signalBus, [this] { DespawnTabletsTemplates(); });
 }
 
@@ -82,12 +91,12 @@ View* PoolController::SpawnView(SpawnEntityType type, engine::Vec3 point) {
 
 void PoolController::SpawnPanacea(engine::Vec3 pos) {
     const int count = _stageData.ComplexityState ? _stageData.ComplexityState->PanaceaCount() : 0;
-    SpawnBurst(pos, count, 1, PanaceaScatter,
+    SpawnBurst(pos, count, 1, PanaceaScatter, ItemType::Panacea,
                [this](engine::Vec3 point) { _container.Resolve<ItemPanaceaView::Pool>().Spawn(point).Impact({}); });
 }
 
 void PoolController::SpawnTablets(engine::Vec3 pos, int count, float durationFactor) {
-    SpawnBurst(pos, count, durationFactor, TabletScatter, [this](engine::Vec3 point) {
+    SpawnBurst(pos, count, durationFactor, TabletScatter, ItemType::Tablet, [this](engine::Vec3 point) {
         _container.Resolve<ItemTabletView::Pool>().SpawnCollected(point, false, {});
     });
 }
@@ -106,12 +115,25 @@ ItemTabletsTemplateView* PoolController::PoolTabletsTemplate(int moveScore) {
 }
 
 void PoolController::SpawnBurst(engine::Vec3 pos, int count, float durationFactor, engine::Vec2 scatter,
-                                const std::function<void(engine::Vec3)>& spawn) {
+                                ItemType itemType, const std::function<void(engine::Vec3)>& spawn) {
     for (int index = 0; index < count; ++index) {
         const float delay = _random.Range(MinBurstDelay, MaxBurstDelay) * durationFactor;
         const engine::Vec3 offset{_random.Range(scatter.x, scatter.y), _random.Range(scatter.x, scatter.y), 0};
-        _tweens.DelayedCall(delay, [spawn, point = pos + offset] { spawn(point); }).SetId(this);
+        _unspawned.insert(itemType);
+        _tweens
+            .DelayedCall(delay,
+                         [this, itemType, spawn, point = pos + offset] {
+                             _unspawned.erase(_unspawned.find(itemType));
+                             spawn(point);
+                         })
+            .SetId(this);
     }
+}
+
+void PoolController::CreditUnspawned() {
+    _tweens.Kill(this);
+    for (const ItemType itemType : std::exchange(_unspawned, {}))
+        _signalBus.Publish(SignalGameItemCollideUIHpDisplay{itemType});
 }
 
 ItemTabletsTemplateView* PoolController::PickFreeTabletsTemplate(PoolTabletsTemplateType type) {

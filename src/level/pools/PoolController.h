@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -8,6 +9,7 @@
 #include "engine/signals/Subscriptions.h"
 #include "level/pools/PoolTabletsTemplateType.h"
 #include "level/spawn/SpawnEntityType.h"
+#include "world/items/ItemType.h"
 
 namespace engine {
 class Container;
@@ -42,14 +44,16 @@ public:
     ItemTabletsTemplateView* PoolTabletsTemplate(int moveScore);
 
 private:
-    /// Calls `spawn` that many times within the next moments, each time with a point near `pos`. A game over drops the
-    /// rest.
-    void SpawnBurst(engine::Vec3 pos, int count, float durationFactor, engine::Vec2 scatter,
+    /// Calls `spawn` that many times within the next moments, each time with a point near `pos`. The rewards are the
+    /// player's from the start: those not yet out when the run ends, or the game, are credited at once.
+    void SpawnBurst(engine::Vec3 pos, int count, float durationFactor, engine::Vec2 scatter, ItemType itemType,
                     const std::function<void(engine::Vec3)>& spawn);
+    void CreditUnspawned();
     ItemTabletsTemplateView* PickFreeTabletsTemplate(PoolTabletsTemplateType type);
     void DespawnTabletsTemplates();
 
     /// Asked for the pools of the rewards when they are used: those pools' views need services that need this one.
+    engine::SignalBus& _signalBus;
     engine::Container& _container;
     const ViewPools& _pools;
     const GameComplexityStateData& _stageData;
@@ -57,6 +61,8 @@ private:
     engine::Random& _random;
     engine::Log& _log;
     std::vector<ItemTabletsTemplateView*> _tabletsTemplates;
+    /// The rewards of bursts that have yet to pop up.
+    std::multiset<ItemType> _unspawned;
     engine::Subscriptions _subscriptions;
 };
 

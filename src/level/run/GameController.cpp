@@ -75,7 +75,10 @@ void GameController::SubscribeToRun() {
         if (IsPlaying() && score.IsIncreaseMoveScore)
             RestartStallTimer();
     });
-    On<SignalCorePreGameStart>([this] { _coreStateData.IsNewRecord = false; });
+    On<SignalCorePreGameStart>([this] {
+        _coreStateData.IsNewRecord = false;
+        _coreStateData.IsRunOver = false;
+    });
     On<SignalCoreBestScore>([this] { _coreStateData.IsNewRecord = true; });
     On<SignalGamePlayerLeftScreen>([this] { PrepareGameOver(); });
     On<SignalCoreHpOver>([this] {
@@ -210,6 +213,7 @@ void GameController::Dispose() {
 
 // The results count what the run has collected, so nothing may still be on its way to the counter.
 void GameController::FinishReanimation() {
+    _coreStateData.IsRunOver = true;
     CancelGameOverPrepare();
     _signalBus.Publish(SignalGameLandCollectedItems{});
     _signalBus.Publish(SignalCoreReanimationFinish{});

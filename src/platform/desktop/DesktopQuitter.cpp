@@ -10,7 +10,8 @@ void DesktopQuitter::Quit() {
     const Alert alert{.Title = _texts.Localize("TK_DESKTOP_QUIT_TITLE"),
                       .Message = _texts.Localize("TK_DESKTOP_QUIT_DESC"),
                       .Negative = _texts.Localize("TK_DESKTOP_QUIT_STAY"),
-                      .Positive = _texts.Localize("TK_DESKTOP_QUIT_CONFIRM")};
+                      .Positive = _texts.Localize("TK_DESKTOP_QUIT_CONFIRM"),
+                      .IsDestructive = true};
     _dialogs.Show(alert, [this](AlertButton button) {
         if (button == AlertButton::Positive)
             _engine.RequestQuit();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace game {
 namespace {
@@ -26,7 +27,10 @@ engine::Tween OnEnableInappView::Appear(engine::Tweens& tweens) {
     sequence.Insert(_startDelay, tweens.Scale(Transform(), 1, _scaleDuration).SetEase(_ease));
     sequence.Insert(_startDelay,
                     tweens.Rotate(Transform(), engine::Vec3(0), turnDuration).SetEase(engine::Ease::Linear));
-    InsertFadeIn(sequence, _startDelay, turnDuration);
+    // The even turn shows the element's back for its first half, where its face would read mirrored: the face fades in
+    // only once it is turned towards the player.
+    engine::CanvasGroup::Of(Object());
+    InsertFadeIn(sequence, _startDelay + turnDuration / 2, turnDuration / 2);
     return sequence;
 }
 

@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// Pops its element in: it shrinks to its size while it turns from its back to its face.
+/// Pops its element in: it shrinks to its size while it turns from its back to its face, which shows only once it
+/// faces the player.
 class OnEnableInappView final : public OnEnableView {
 public:
     void Load(engine::Fields& fields) override;

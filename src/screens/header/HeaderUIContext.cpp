@@ -155,7 +155,9 @@ engine::Tween HeaderUIContext::SetCurrentDistanceSliderValue(float value, bool i
 
 void HeaderUIContext::SetActiveGenericTab(bool isActive, float animationDuration) {
     _genericTabMove.Replace(_tweens.To(PositionGenericTab, isActive ? InPlace : AboveScreen, animationDuration))
-        .SetUnscaled();
+        .SetUnscaled()
+        .OnKill([this] { IsArriving.Set(false); });
+    IsArriving.Set(isActive && animationDuration > 0);
 }
 
 void HeaderUIContext::SetActiveScorePanel(bool isActive, float delay, bool isImmediate) {

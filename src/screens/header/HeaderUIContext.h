@@ -67,6 +67,9 @@ public:
     engine::Property<engine::Vec3> PositionGenericTab{*this, "PositionGenericTab"};
     /// A run is under way: the bar, which may still be sliding away, lets touches through to the road.
     engine::Property<bool> IsRunUnderWay{*this, "IsRunUnderWay"};
+    /// The bar slides in, and takes no touches until it is in place: the second tap of a double tap on the button that
+    /// brought it lands on nothing.
+    engine::Property<bool> IsArriving{*this, "IsArriving"};
     engine::Property<engine::Vec3> BackButtonPosition{*this, "BackButtonPosition"};
     engine::TextProperty TextTabletsCount{*this, "TextTabletsCount"};
     engine::Property<engine::Vec3> TabletsCountTextScale{*this, "TabletsCountTextScale", engine::Vec3(1)};

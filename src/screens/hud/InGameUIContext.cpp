@@ -47,7 +47,9 @@ void InGameUIContext::OnClickPause() {
 
 void InGameUIContext::OnClickFlashersTab() {
     _signalBus.Publish<SignalCoreBackEvent>();
-    _asyncProcessor.StartRoutine(Utils::WaitForFrame([this] { _signalBus.Publish<SignalMenuClickFlasherBuyMenu>(); }));
+    // Once the pause has taken hold, so that a back key in the next frame closes the window rather than the pause.
+    _asyncProcessor.StartRoutine(
+        Utils::WaitForFrameEnd([this] { _signalBus.Publish<SignalMenuClickFlasherBuyMenu>(); }));
 }
 
 void InGameUIContext::SetColors(engine::Color normalColor, engine::Color replenishColor, engine::Color criticalColor) {

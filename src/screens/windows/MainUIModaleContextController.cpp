@@ -4,6 +4,7 @@
 #include "core/signals/InputSignals.h"
 #include "core/signals/MenuSignals.h"
 #include "core/signals/ModaleWindowSignals.h"
+#include "core/signals/RunSignals.h"
 #include "core/state/CoreStateData.h"
 #include "core/utils/AsyncProcessor.h"
 #include "core/utils/Utils.h"
@@ -48,6 +49,10 @@ void MainUIModaleContextController::Construct(engine::Container& container) {
     CloseOn<SignalMenuClickStorePanaceas>();
     CloseOn<SignalCoreFlasherBuy>();
     OpenOn<SignalMenuClickAchievements>(Window::Achievements);
+    _subscriptions.Add<SignalCoreStateChange>(*_signalBus, [this] {
+        if (_coreStateData->IsRunMoving())
+            CloseAll();
+    });
     _contextHolder->SetContext(*_context);
 }
 
@@ -80,6 +85,13 @@ void MainUIModaleContextController::HideActiveWindow() {
     SetLayerActive(false);
     // The area beside it catches taps until it has gone, so that a double tap there reaches nothing beneath.
     _closed = closing.Closed.Listen([this] { _context->IsShow.Set(!_windows.empty()); });
+}
+
+void MainUIModaleContextController::CloseAll() {
+    while (!_windows.empty()) {
+        Acknowledge(_windows.back().ContextType);
+        HideActiveWindow();
+    }
 }
 
 void MainUIModaleContextController::Reveal(ModaleWindowView& view) {

@@ -45,6 +45,8 @@ private:
     void OpenOn(ModaleUIContextType type);
     template <class Signal>
     void CloseOn();
+    /// A run that plays has none over it, not even one that a second finger opened as the run resumed.
+    void CloseAll();
     /// Plays the window's opening, and lets the background take taps once it is over.
     void Reveal(ModaleWindowView& view);
     void OnBackEvent();

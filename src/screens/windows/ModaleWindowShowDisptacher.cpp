@@ -50,7 +50,11 @@ ModaleWindowShowDisptacher::ModaleWindowShowDisptacher(
         signalBus, [this](const auto& signal) { OnPurchaseSuccessful(signal.InappType); });
     _subscriptions.Add<SignalMenuStateChange>(signalBus,
                                               [this](const auto& change) { OfferGiftOn(change.CurrentContextType); });
-    _subscriptions.Add<SignalMenuClickFlasherBuyMenu>(signalBus, [this] { Show(ShowModaleWindowFlasherBuyData{}); });
+    _subscriptions.Add<SignalMenuClickFlasherBuyMenu>(signalBus, [this] {
+        // The run's flashers button asks for the pause first, which a back key in the same frame takes back.
+        if (!_coreStateData.IsRunMoving())
+            Show(ShowModaleWindowFlasherBuyData{});
+    });
     _subscriptions.Add<SignalMenuClickSettings>(signalBus, [this] { Show(ShowModaleWindowSettingsData{}); });
     _subscriptions.Add<SignalMenuClickProfile>(signalBus, [this] { Show(ShowModaleWindowPlayerProfileData{}); });
     _subscriptions.Add<SignalMenuClickVehicleItem>(signalBus, [this](const auto& signal) {

@@ -80,7 +80,8 @@ void GooglePlayServicesController::AskToSignOut() {
     _dialogs.Show({.Title = _texts.Localize("TK_SETTINGS_SIGN_OUT_TITLE"),
                    .Message = _texts.Localize("TK_SETTINGS_SIGN_OUT_DESC"),
                    .Negative = _texts.Localize("TK_SETTINGS_SIGN_OUT_CANCEL"),
-                   .Positive = _texts.Localize("TK_SETTINGS_SIGN_OUT_CONFIRM")},
+                   .Positive = _texts.Localize("TK_SETTINGS_SIGN_OUT_CONFIRM"),
+                   .IsDestructive = true},
                   [this](platform::AlertButton button) {
                       if (button == platform::AlertButton::Positive && IsSignedIn())
                           _client.SignOut();

@@ -4,6 +4,10 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <span>
+#include <thread>
+
 #include "engine/data/AssetError.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
@@ -99,6 +103,30 @@ TEST_F(RendererTest, KeepsDrawingWhenTheAtlasHasBeenFilledManyTimesOver) {
         Draw();
         ASSERT_EQ(ColorAt(7.5f, 0), "#ff0000") << frame;
     }
+}
+
+TEST_F(RendererTest, PicturesStayInPlaceWhileTheAtlasGrows) {
+    std::vector<Sprite> blocks;
+    for (int i = 0; i < 96; ++i) {
+        blocks.emplace_back(fmt::format("block-{}", i), R"(<svg width="640" height="640" viewBox="0 0 640 640">
+            <rect width="640" height="640" fill="#00ff00"/></svg>)");
+    }
+    bool isCrowded = false;
+    Paint([&](Painter& painter) {
+        // Each block is shown as large as it is rasterised, 160 pixels a side, so that all need a larger atlas.
+        for (const Sprite& block : isCrowded ? std::span(blocks) : std::span<Sprite>())
+            painter.DrawSprite(block, {{-2, -2}, Vec2(160.0f / 18)}, {1, 1, 1, 1});
+        painter.DrawSprite(Disc(), {{-1, -1}, {2, 2}}, {1, 0, 0, 1});
+    });
+    Draw();
+    ASSERT_EQ(ColorAt(0, 0), "#ff0000");
+    isCrowded = true;
+    for (int frame = 0; frame < 30; ++frame) {
+        Draw();
+        ASSERT_EQ(ColorAt(0, 0), "#ff0000") << frame;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(ColorAt(5, 5), "#00ff00");
 }
 
 TEST(CameraTest, ConvertsPointsAndReportsVisibilityWithoutAWindow) {

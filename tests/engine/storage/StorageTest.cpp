@@ -73,6 +73,14 @@ TEST_F(StorageTest, FallsBackToTheSaveBeforeAFileThatIsCutShortOrGarbage) {
     EXPECT_EQ(Log.Count("has been set aside"), 4);
 }
 
+TEST_F(StorageTest, KeepsNoCopyOfErasedValuesForALostFileToFallBackTo) {
+    for (const int count : {1, 2})
+        Storage(Directory, Log).Preferences().SetInt("count", count);
+    Storage(Directory, Log).EraseAll();
+    Disk.Write(File, "garbage");
+    EXPECT_FALSE(Storage(Directory, Log).Preferences().HasKey("count"));
+}
+
 TEST_F(StorageTest, AnInvalidValueCostsOnlyItself) {
     Preferences preferences;
     ASSERT_TRUE(preferences.LoadText(R"({"huge": 99999999999, "vast": 1e30, "text": "7", "list": [1], "good": 5})"));

@@ -6,13 +6,16 @@
 
 #include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/atlas/Parallel.h"
 #include "engine/render/atlas/RasterFilters.h"
+#include "engine/render/atlas/WorkerPool.h"
 
 namespace engine {
 namespace {
 
+/// At a window 720 pixels high; the texture grows by a quarter of its height at a time until it is as large as this.
 constexpr Vec2 SizeAt720(2048, 3584);
+constexpr int FirstHeightAt720 = 1024;
+constexpr float GrowthFactor = 1.25f;
 /// The top rows are kept for the white patch.
 constexpr int WhitePatchSize = 2;
 /// Two levels to an octave: a picture is never shrunk by more than 1.41, which needs no mipmaps to stay calm.
@@ -26,20 +29,32 @@ constexpr float LargePixelCount = 128 * 128;
 constexpr int DraftLevelOffset = -3; ///< an eighth of the pixels
 constexpr float OutlineStepsPerPixel = 4;
 
-glm::ivec2 TextureSize(float pixelRatio, int maxTextureSize) {
+glm::ivec2 LargestSize(float pixelRatio, int maxTextureSize) {
     return glm::min(glm::ivec2(SizeAt720 * std::max(pixelRatio, 1.0f)), maxTextureSize);
+}
+
+glm::ivec2 FirstSize(float pixelRatio, int maxTextureSize) {
+    const glm::ivec2 largest = LargestSize(pixelRatio, maxTextureSize);
+    return {largest.x, std::min(static_cast<int>(FirstHeightAt720 * std::max(pixelRatio, 1.0f)), largest.y)};
 }
 
 } // namespace
 
-Atlas::Atlas(const Font& font, float pixelRatio, int maxTextureSize)
+Atlas::Atlas(const Font& font, WorkerPool& workers, float pixelRatio, int maxTextureSize)
     : _font(font),
+      _workers(workers),
       _pixelRatio(pixelRatio),
-      _size(TextureSize(pixelRatio, maxTextureSize)),
+      _size(FirstSize(pixelRatio, maxTextureSize)),
+      _largestHeight(LargestSize(pixelRatio, maxTextureSize).y),
       _packer(_size - glm::ivec2(0, WhitePatchSize)) {
     Raster white(WhitePatchSize, WhitePatchSize, {});
     std::ranges::fill(white.Pixels, Pixel{255, 255, 255, 255});
     _uploads.push_back({{0, 0}, std::move(white)});
+}
+
+Atlas::~Atlas() {
+    if (_background.valid())
+        _background.wait();
 }
 
 void Atlas::BeginFrame(bool exact) {
@@ -83,8 +98,12 @@ bool Atlas::Fill() {
         _backgroundRequests.clear();
         return true;
     }
-    if (!_background.valid() && !_backgroundRequests.empty())
-        _background = std::async(std::launch::async, &Atlas::PrepareAll, this, _backgroundRequests);
+    if (!_background.valid() && !_backgroundRequests.empty()) {
+        auto task = std::make_shared<std::packaged_task<std::vector<Arrival>()>>(
+            [this, keys = _backgroundRequests] { return PrepareAll(keys); });
+        _background = task->get_future();
+        _workers.Post([task] { (*task)(); });
+    }
     return false;
 }
 
@@ -97,21 +116,41 @@ std::vector<Atlas::Arrival> Atlas::TakeFromBackground() {
 void Atlas::Admit(std::vector<Arrival> arrivals) {
     // The tallest go first, as the others can fill the rest of their shelves.
     std::ranges::stable_sort(arrivals, std::greater(), [](const Arrival& arrival) { return arrival.Pixels.Height; });
-    const auto placeAll = [&] {
+    const auto placeRest = [&] {
         bool isAllPlaced = true;
         for (Arrival& arrival : arrivals)
-            isAllPlaced &= Place(arrival);
+            isAllPlaced &= arrival.Position.has_value() || Place(arrival);
         return isAllPlaced;
     };
-    // Every shelf holds something that this frame shows: start afresh with only that.
-    if (!placeAll() && _clearedFrame != _frame) {
+    // Every shelf holds something that this frame shows: make room, or else start afresh with only that.
+    bool isAllPlaced = placeRest();
+    while (!isAllPlaced && Grow())
+        isAllPlaced = placeRest();
+    if (!isAllPlaced && _clearedFrame != _frame) {
         Clear();
-        placeAll();
+        for (Arrival& arrival : arrivals)
+            arrival.Position.reset();
+        placeRest();
     }
     for (Arrival& arrival : arrivals) {
         if (arrival.Position)
             _uploads.push_back({*arrival.Position, std::move(arrival.Pixels)});
     }
+}
+
+bool Atlas::Grow() {
+    if (_size.y >= _largestHeight)
+        return false;
+    const int height = std::min(static_cast<int>(static_cast<float>(_size.y) * GrowthFactor), _largestHeight);
+    // What lies in the texture stays where it is, so only its share of the texture's height changes.
+    const float shrink = static_cast<float>(_size.y) / static_cast<float>(height);
+    for (auto& [key, image] : _images) {
+        image.UvOrigin.y *= shrink;
+        image.UvScale.y *= shrink;
+    }
+    _size.y = height;
+    _packer.Grow(height - WhitePatchSize);
+    return true;
 }
 
 std::vector<AtlasUpload> Atlas::TakeUploads() {
@@ -168,7 +207,7 @@ bool Atlas::IsLarge(const Key& key) const {
 Raster Atlas::Rasterise(const Key& key) const {
     if (key.Sprite != nullptr) {
         const float scale = ScaleOf(key.Size);
-        return Filtered(key.Sprite->Rasterise(scale), static_cast<SpriteFilter>(key.Variant), scale);
+        return Filtered(key.Sprite->Rasterise(scale, _workers), static_cast<SpriteFilter>(key.Variant), scale);
     }
     const Raster face = _font.Rasterise(key.Character, key.Size);
     return key.Variant == 0 ? face : Dilated(face.Trimmed(), static_cast<float>(key.Variant) / OutlineStepsPerPixel);
@@ -184,7 +223,7 @@ Atlas::Arrival Atlas::Prepare(const Key& key) const {
 std::vector<Atlas::Arrival> Atlas::PrepareAll(const std::set<Key>& keys) const {
     const std::vector<Key> list(keys.begin(), keys.end());
     std::vector<Arrival> arrivals(list.size());
-    RunOnAllCores(list.size(), [&](std::size_t index) { arrivals[index] = Prepare(list[index]); });
+    _workers.ForEach(list.size(), [&](std::size_t index) { arrivals[index] = Prepare(list[index]); });
     return arrivals;
 }
 

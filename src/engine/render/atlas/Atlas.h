@@ -17,6 +17,7 @@ namespace engine {
 
 class Font;
 class Sprite;
+class WorkerPool;
 
 /// Pixels on their way to the atlas texture.
 struct AtlasUpload {
@@ -26,11 +27,15 @@ struct AtlasUpload {
 
 /// Keeps sprites and glyphs in one texture, each rasterised near the size at which it is shown. A lookup that finds
 /// nothing leaves a request; `Fill` meets the requests on all cores, and the frame is then recorded again.
+/// The texture starts small and grows only when one frame shows more than it holds; otherwise the pictures unused
+/// for longest make room.
 /// A large picture would hold up its frame, so it is made in the background while a coarse draft stands in for it.
 class Atlas final {
 public:
     /// `pixelRatio` is the window's pixels per screen unit.
-    Atlas(const Font& font, float pixelRatio, int maxTextureSize);
+    Atlas(const Font& font, WorkerPool& workers, float pixelRatio, int maxTextureSize);
+    /// Waits for the work in the background.
+    ~Atlas();
 
     glm::ivec2 Size() const { return _size; }
     float PixelRatio() const { return _pixelRatio; }
@@ -86,12 +91,15 @@ private:
     std::vector<Arrival> PrepareAll(const std::set<Key>& keys) const;
     std::vector<Arrival> TakeFromBackground();
     void Admit(std::vector<Arrival> arrivals);
+    bool Grow();
     bool Place(Arrival& arrival);
     void Clear();
 
     const Font& _font;
+    WorkerPool& _workers;
     float _pixelRatio;
     glm::ivec2 _size;
+    int _largestHeight;
     ShelfPacker _packer;
     std::map<Key, AtlasImage> _images;
     std::map<Key, Wait> _waits;
@@ -101,7 +109,6 @@ private:
     std::int64_t _frame = 0;
     std::int64_t _clearedFrame = 0;
     bool _isExact = false;
-    /// Last, so that its work ends before anything else is destroyed.
     std::future<std::vector<Arrival>> _background;
 };
 

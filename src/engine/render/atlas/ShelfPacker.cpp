@@ -30,6 +30,14 @@ std::optional<ShelfPacker::Slot> ShelfPacker::Allocate(glm::ivec2 size, std::int
     return JoinShelf(size.x, size.y, std::numeric_limits<int>::max(), frame);
 }
 
+void ShelfPacker::Grow(int height) {
+    const int rows = static_cast<int>(_lastUse.size());
+    if (height <= rows)
+        return;
+    _shelves.push_back({rows, height - rows, 0});
+    _lastUse.resize(static_cast<std::size_t>(height));
+}
+
 std::optional<ShelfPacker::Slot> ShelfPacker::JoinShelf(int width, int minHeight, int maxHeight, std::int64_t frame) {
     Shelf* lowest = nullptr;
     for (Shelf& shelf : _shelves) {

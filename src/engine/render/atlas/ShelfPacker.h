@@ -21,6 +21,8 @@ public:
 
     /// Fails when only shelves used in `frame` could make room. Frames count from 1.
     std::optional<Slot> Allocate(glm::ivec2 size, std::int64_t frame);
+    /// Adds empty rows below the others.
+    void Grow(int height);
     /// Marks the shelf that starts at row `top` as in use.
     void Touch(int top, std::int64_t frame) { _lastUse[static_cast<std::size_t>(top)] = frame; }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/render/atlas/Atlas.h"
 #include "engine/render/gl/DrawList.h"
@@ -71,15 +72,31 @@ void PointAttributesAt(const DrawVertex& first) {
     glVertexAttribPointer(ColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DrawVertex), &first.Color);
 }
 
-} // namespace
-
-GlDevice::GlDevice() : _texturedProgram(LinkProgram(TexturedShader)), _plainProgram(LinkProgram(PlainShader)) {
+GLuint MakeTexture(glm::ivec2 size) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    return texture;
+}
+
+/// Copies the bottom left of `from` into the bound texture.
+void CopyTexture(GLuint from, glm::ivec2 size) {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+}
+
+} // namespace
+
+GlDevice::GlDevice() : _texturedProgram(LinkProgram(TexturedShader)), _plainProgram(LinkProgram(PlainShader)) {
     for (const GLuint attribute : {PositionAttribute, UvAttribute, ColorAttribute})
         glEnableVertexAttribArray(attribute);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -94,8 +111,12 @@ int GlDevice::MaxTextureSize() const {
 
 void GlDevice::Upload(glm::ivec2 atlasSize, std::span<const AtlasUpload> uploads) {
     if (atlasSize != _atlasSize) {
+        const GLuint old = std::exchange(_atlas, MakeTexture(atlasSize));
+        if (old != 0) {
+            CopyTexture(old, glm::min(_atlasSize, atlasSize));
+            glDeleteTextures(1, &old);
+        }
         _atlasSize = atlasSize;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, atlasSize.x, atlasSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
     for (const auto& [position, raster] : uploads) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, position.x, position.y, raster.Width, raster.Height, GL_RGBA,

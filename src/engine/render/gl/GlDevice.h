@@ -17,6 +17,7 @@ public:
     GlDevice();
 
     int MaxTextureSize() const;
+    /// A texture of another size keeps what the old one held, as far as it reaches.
     void Upload(glm::ivec2 atlasSize, std::span<const AtlasUpload> uploads);
     /// Draws the list with its bottom left corner at `offset`, amid black bars.
     void Draw(const DrawList& list, glm::ivec2 offset);
@@ -26,6 +27,7 @@ public:
 private:
     unsigned _texturedProgram;
     unsigned _plainProgram;
+    unsigned _atlas = 0;
     glm::ivec2 _atlasSize{};
 };
 

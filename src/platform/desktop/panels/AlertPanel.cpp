@@ -21,6 +21,7 @@ void AlertPanel::Show(const Alert& alert, const engine::Sprite* picture, AnswerC
     _negative.Set(alert.Negative);
     _neutral.Set(alert.Neutral);
     _positive.Set(alert.Positive);
+    _isDestructive.Set(alert.IsDestructive);
     IsShow.Set(true);
 }
 

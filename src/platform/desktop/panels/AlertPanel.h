@@ -35,6 +35,7 @@ private:
     engine::TextProperty _negative{*this, "TextNegative"};
     engine::TextProperty _neutral{*this, "TextNeutral"};
     engine::TextProperty _positive{*this, "TextPositive"};
+    engine::Property<bool> _isDestructive{*this, "IsDestructive"};
 };
 
 } // namespace platform

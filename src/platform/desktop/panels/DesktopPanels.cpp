@@ -7,6 +7,12 @@
 #include "platform/desktop/DesktopSettings.h"
 
 namespace platform {
+namespace {
+
+/// Seconds, as long as a window takes to close.
+constexpr float CatchDuration = 0.4f;
+
+} // namespace
 
 DesktopPanels::DesktopPanels(engine::Scene& scene, const DesktopSettings& settings, Replies& replies,
                              engine::Input& input, const engine::Clock& clock)
@@ -22,6 +28,11 @@ void DesktopPanels::Tick() {
         _input.TakeBack();
         top->Dismiss();
     }
+    const bool isShowing = TopPanel() != nullptr;
+    if (_wasShowing && !isShowing)
+        _catchUntil = _clock.UnscaledTime() + CatchDuration;
+    _wasShowing = isShowing;
+    IsCatching.Set(!isShowing && _clock.UnscaledTime() < _catchUntil);
     Video.Advance(_clock.UnscaledDeltaTime());
 }
 

@@ -30,4 +30,8 @@ void LocalRecord::Write(const nlohmann::json& content) {
     _writer.Submit(content.dump() + '\n');
 }
 
+void LocalRecord::Rewrite(const nlohmann::json& content) {
+    _writer.SubmitRewrite(content.dump() + '\n');
+}
+
 } // namespace platform

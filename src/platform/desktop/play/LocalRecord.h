@@ -22,6 +22,8 @@ public:
     LocalRecord(engine::Storage& storage, const std::string& fileName, const Reader& read, engine::Log& log);
 
     void Write(const nlohmann::json& content);
+    /// As `Write`, and no copy of what the file held before is kept.
+    void Rewrite(const nlohmann::json& content);
     /// An earlier write did not reach the disk.
     bool HasFailed() const { return static_cast<bool>(_writer.FirstError()); }
 

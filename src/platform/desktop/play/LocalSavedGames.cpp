@@ -39,7 +39,7 @@ void LocalSavedGames::Commit(const SavedGameMetadata& game, const std::string& b
 
 void LocalSavedGames::DeleteAll() {
     _games.clear();
-    _record.Write(_games);
+    _record.Rewrite(_games);
 }
 
 SavedGameStatus LocalSavedGames::AccessStatus() const {

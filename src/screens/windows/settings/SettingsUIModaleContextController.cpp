@@ -86,8 +86,8 @@ void SettingsUIModaleContextController::OnClickErase() {
     }
     _signalBus.Publish<SignalCoreEraseProgress>();
     // Deleted only once every service is gone, so that none of them can store again what it holds.
-    engine::Preferences& preferences = _engine.Storage().Preferences();
-    _engine.RequestScene(_engine.SceneName(), [&preferences] { preferences.DeleteAll(); });
+    engine::Storage& storage = _engine.Storage();
+    _engine.RequestScene(_engine.SceneName(), [&storage] { storage.EraseAll(); });
 }
 
 void SettingsUIModaleContextController::DisarmOnAnythingElse() {
