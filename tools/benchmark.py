@@ -209,10 +209,14 @@ def long_run(build, seed, minutes):
     return [total / count for total, count in zip(totals, frames)]
 
 
-def measure_long_runs(build, seeds, minutes=10):
+def measure_long_runs(build, seeds, repeats, minutes=10):
     """Runs with different seeds, which the bot plays on a stepped clock, faster than real time. They go one at a time,
-    so that a moment when the machine is busy touches only one minute of one run."""
-    runs = [long_run(build, seed, minutes) for seed in range(1, seeds + 1)]
+    so that a moment when the machine is busy touches only one minute of one run. A seed plays the same run each time,
+    so of its repeats each minute keeps the least disturbed time."""
+    runs = []
+    for seed in range(1, seeds + 1):
+        repeated = [long_run(build, seed, minutes) for _ in range(repeats)]
+        runs.append([min(times) for times in zip(*repeated)])
     second, last = (statistics.median(run[minute] for run in runs) for minute in (1, -1))
     show(f"update per frame by CPU time, 2nd and last of {minutes} min, ms", f"{second:.3f}, {last:.3f}")
     show(f"  the last minute's to the second's, medians of {seeds} seeds", f"{last / second:.2f}", "", "1.15")
@@ -239,7 +243,7 @@ def main(build, mode="--short"):
     measure_start(build, rounds)
     bare_draw = measure_windows(build, rounds, seconds)
     measure_runs(build, bare_draw, 12 * seconds)
-    measure_long_runs(build, 4 * rounds)
+    measure_long_runs(build, 2 * rounds, rounds - 1)
     measure_stalls(build)
 
 

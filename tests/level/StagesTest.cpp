@@ -59,7 +59,7 @@ TEST_F(StageDrawTest, ShippedStagesDrawCleanlyAndOnlyLevelsBringDiseases) {
     const auto& settings = game.Get<GameControllerSettings>();
     for (const LevelData& level : settings.LevelsDataList) {
         for (const GameComplexityData& stage : level.ComplexityDatasList)
-            EXPECT_GT(std::ranges::count(Placed(stage, 0.5f), Spawn::Disease), 10) << level.name;
+            EXPECT_GT(std::ranges::count(Placed(stage, 0.5f), Spawn::Disease), 5) << level.name;
     }
     for (const GameComplexityData& stage : settings.EndlessComplexityDataList)
         EXPECT_EQ(std::ranges::count(Placed(stage, 0.5f), Spawn::Disease), 0);

@@ -3,6 +3,7 @@
 #include "level/GameCountersData.h"
 #include "level/camera/MainCameraView.h"
 #include "level/pools/PoolController.h"
+#include "level/progression/GameLevelController.h"
 #include "progress/PlayerData.h"
 #include "screens/patient/PatientTabletUIContext.h"
 #include "screens/results/GameOverUIContext.h"
@@ -146,6 +147,21 @@ TEST(CollectedItemsTest, TheLostLevelCardShowsWhatIsCredited) {
     EXPECT_EQ(card.TextPanaceaGotCount.Get(), "+" + std::to_string(counters.CurrentPanaceaCount()));
     EXPECT_EQ(Of(run.Get<PlayerData>()).TabletsCount, before.TabletsCount + counters.CurrentTabletsCount);
     EXPECT_EQ(Of(run.Get<PlayerData>()).PanaceasCount, before.PanaceasCount + counters.CurrentPanaceaCount());
+}
+
+TEST(CollectedItemsTest, TheCuredPatientsCardShowsWhatIsCreditedWithTheLevelsReward) {
+    TestRun run;
+    run.Start(GameType::Level);
+    const Balances before = Of(run.Get<PlayerData>());
+    // As the last pathogen's reward is: still on its way when the level is complete.
+    CollectInFlight(run);
+    run.Get<GameLevelController>().CompleteLevel();
+    ASSERT_TRUE(run.Run("until 4 screen == PatientTablet\nwait 7"));
+
+    const Balances after = Of(run.Get<PlayerData>());
+    const auto& card = run.Get<PatientTabletUIContext>();
+    EXPECT_EQ(card.TextTabletsGotCount.Get(), "+" + std::to_string(after.TabletsCount - before.TabletsCount));
+    EXPECT_EQ(card.TextPanaceaGotCount.Get(), "+" + std::to_string(after.PanaceasCount - before.PanaceasCount));
 }
 
 } // namespace

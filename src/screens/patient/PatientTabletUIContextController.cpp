@@ -121,9 +121,13 @@ void PatientTabletUIContextController::CountRewards(bool isFinal) {
 
     // The stored level has moved on already, unless there is none to move on to.
     const int completedId = std::max(_currentLevelData->LevelId - (isFinal ? 0 : 1), 0);
-    const int reward = _gameSettings->LevelsDataList[completedId].LevelCompleteTabletsCount;
+    const LevelData& level = _gameSettings->LevelsDataList[completedId];
+    const int reward = level.LevelCompleteTabletsCount;
     _context->ActivateLevelCompleteTabletsCounter(reward, RewardTiming);
     _context->ActivateTabletCounter(collected + extraScore, collected + extraScore + reward, RewardTiming);
+    // The level's panaceas join those collected, as they do in the balance.
+    const int panaceas = _gameCountersData->CurrentPanaceaCount();
+    _context->ActivatePanaceaCounter(panaceas, panaceas + level.LevelCompletePanaceaCount, RewardTiming);
 }
 
 void PatientTabletUIContextController::ActivatePanel(float delayDeactivatePossible) {
