@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <stdexcept>
 #include <string_view>
 
@@ -27,8 +30,18 @@ void TuneSoftwareDriver() {
     setenv("LP_PERF", "no_linear", 0);
 }
 
+/// The driver's drawing threads and the game's rasterising threads would each take a heap of their own, whose pages
+/// stay with it. Two heaps serve them all; this must be set before the first of them starts.
+void ShareHeapsAmongThreads() {
+#if defined(__GLIBC__)
+    constexpr int Heaps = 2;
+    mallopt(M_ARENA_MAX, Heaps);
+#endif
+}
+
 struct VideoSystem {
     explicit VideoSystem(bool offscreen) {
+        ShareHeapsAmongThreads();
         TuneSoftwareDriver();
         if (offscreen)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
