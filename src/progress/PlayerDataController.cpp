@@ -93,6 +93,8 @@ void PlayerDataController::SubscribeToRun() {
     On<SignalCoreStartGameOverPrepare>([this] { OnStartGameOverPrepare(); });
     On<SignalCoreReanimate>([this](const auto& signal) { OnReanimate(signal.PriceType); });
     On<SignalCoreReanimationFinish>([this] { AnnounceRecord(); });
+    // Also published when the game quits, with a run perhaps still going.
+    On<SignalGameLandCollectedItems>([this] { AnnounceRecord(); });
     On<SignalCoreGameOver>([this] { OnGameOver(); });
 }
 

@@ -6,13 +6,18 @@
 #include <regex>
 #include <thread>
 
+#include <nlohmann/json.hpp>
 #include <sys/mman.h>
 #include <sys/wait.h>
 
 #include "core/signals/EconomySignals.h"
 #include "engine/base/Random.h"
+#include "engine/data/TemporaryDirectory.h"
 #include "level/GameControllerSettings.h"
+#include "level/GameCountersData.h"
+#include "progress/PlayerData.h"
 #include "services/ServicesGame.h"
+#include "support/TestRun.h"
 
 namespace {
 
@@ -72,6 +77,42 @@ TEST(DurabilityTest, AKilledGameLosesAtMostASecondAndNeverHalfAPurchase) {
     EXPECT_GE(game.Player().FlashersCount(), flashersASecondBefore);
     EXPECT_GE(Wealth(game), 2 * Fortune) << "a price was paid for a vehicle that is absent";
     EXPECT_GT(game.Player().VehiclesWalletList().size(), 1u);
+}
+
+/// The lines of a file of the data directory that hold `text`.
+std::vector<std::string> LinesWith(const fs::path& file, const std::string& text) {
+    std::vector<std::string> lines;
+    std::ifstream stream(file);
+    for (std::string line; std::getline(stream, line);) {
+        if (line.find(text) != std::string::npos)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(DurabilityTest, ARecordRunLeftByQuittingIsAnnouncedOnceWithItsFinalScore) {
+    const engine::TemporaryDirectory directory;
+    int score = 0;
+    {
+        // A new player's best is 0, so the run is a record all along; the game ends with the run still going.
+        TestRun run({.DataDirectory = directory.Path()});
+        run.Start(game::GameType::Endless);
+        ASSERT_TRUE(run.Run("wait 3"));
+        score = run.Get<game::GameCountersData>().CurrentScore;
+        ASSERT_GT(score, 0);
+    }
+    const fs::path path = directory.Path();
+    for (const char* service : {"typed", "named"}) {
+        SCOPED_TRACE(service);
+        const auto announced = LinesWith(path / "analytics" / (std::string(service) + ".jsonl"), "newBestScore");
+        ASSERT_EQ(announced.size(), 1u);
+        EXPECT_NE(announced[0].find(std::to_string(score)), std::string::npos) << announced[0];
+    }
+    std::ifstream leaderboard(path / "leaderboard.json");
+    const nlohmann::json entries = nlohmann::json::parse(leaderboard, nullptr, false);
+    ASSERT_EQ(entries.size(), 1u) << entries;
+    EXPECT_EQ(entries[0]["Score"], score);
+    EXPECT_EQ(TestRun({.DataDirectory = directory.Path()}).Get<game::PlayerData>().BestScore(), score);
 }
 
 struct Damage {

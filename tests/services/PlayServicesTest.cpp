@@ -1,8 +1,8 @@
 #include <filesystem>
 
+#include "core/signals/EconomySignals.h"
 #include "core/signals/PlayServicesSignals.h"
 #include "core/signals/RunSignals.h"
-#include "core/state/CoreStateData.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/LocalDisk.h"
 #include "engine/storage/Preferences.h"
@@ -165,11 +165,10 @@ TEST_F(PlayServicesTest, ASignOutIsAskedFirstAndRememberedUntilThePlayerSignsInA
 
 TEST_F(PlayServicesTest, OnlyNewRecordsReachTheLeaderboardWhichOutlivesARestart) {
     Restart();
-    for (const auto& [score, isRecord] : {std::pair(700, true), {650, false}, {12345, true}}) {
-        Game->Get<GameCountersData>().CurrentScore = score;
-        Game->Get<CoreStateData>().IsNewRecord = isRecord;
-        Game->Publish(SignalCoreGameOver{});
-    }
+    Game->Publish(SignalCoreBestScore{.BestScore = 700});
+    Game->Get<GameCountersData>().CurrentScore = 650;
+    Game->Publish(SignalCoreGameOver{});
+    Game->Publish(SignalCoreBestScore{.BestScore = 12345});
     Restart().Publish(SignalMenuClickShowLeaderboards{});
     Game->Settle();
 

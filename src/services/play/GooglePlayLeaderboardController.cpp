@@ -1,10 +1,8 @@
 #include "services/play/GooglePlayLeaderboardController.h"
 
+#include "core/signals/EconomySignals.h"
 #include "core/signals/PlayServicesSignals.h"
-#include "core/signals/RunSignals.h"
-#include "core/state/CoreStateData.h"
 #include "engine/base/Log.h"
-#include "level/GameCountersData.h"
 #include "platform/Leaderboards.h"
 #include "services/ServicesSettings.h"
 #include "services/play/GooglePlayServicesController.h"
@@ -12,13 +10,10 @@
 namespace game {
 
 void GooglePlayLeaderboardController::Initialize() {
-    _subscriptions.Add<SignalCoreGameOver>(_signalBus, [this] { OnGameOver(); });
+    _subscriptions.Add<SignalCoreBestScore>(_signalBus, [this](const auto& signal) {
+        _leaderboards.SubmitScore(_settings.LeaderboardId, signal.BestScore);
+    });
     _subscriptions.Add<SignalMenuClickShowLeaderboards>(_signalBus, [this] { OnShowLeaderboards(); });
-}
-
-void GooglePlayLeaderboardController::OnGameOver() {
-    if (_coreStateData.IsNewRecord)
-        _leaderboards.SubmitScore(_settings.LeaderboardId, _countersData.CurrentScore);
 }
 
 void GooglePlayLeaderboardController::OnShowLeaderboards() {
