@@ -6,7 +6,7 @@
 
 #include "engine/host/EventPump.h"
 #include "engine/host/FrameLimiter.h"
-#include "engine/host/WindowSize.h"
+#include "engine/host/WindowFlags.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
 #include "engine/render/gl/DrawList.h"
@@ -56,10 +56,7 @@ int main(int argc, char** argv) {
                  "prints a line when the first frame is shown, and the frames and their drawing time when it ends.",
                  "bare-window");
     engine::WindowOptions window{.Title = "Bare window"};
-    app.add_option_function<std::string>(
-           "--size", [&](const std::string& size) { window.Size = engine::ParseWindowSize(size); },
-           "Size of the window in pixels (default: 1280x720)")
-        ->type_name("WxH");
+    engine::AddWindowFlags(app, window);
 
     try {
         app.parse(argc, argv);

@@ -10,7 +10,7 @@
 #include "engine/data/AssetError.h"
 #include "engine/data/Directories.h"
 #include "engine/host/MainLoop.h"
-#include "engine/host/WindowSize.h"
+#include "engine/host/WindowFlags.h"
 #include "engine/render/Window.h"
 #include "engine/text/SystemLanguage.h"
 
@@ -47,11 +47,7 @@ int main(int argc, char** argv) {
     engine::WindowOptions window{.Title = "Pulse Road"};
     CLI::App app("Pulse Road: the ambulance drives by itself, you shape the road.", "pulse-road");
     app.set_version_flag("--version", "Pulse Road " PULSE_ROAD_VERSION);
-    app.add_option_function<std::string>(
-           "--size", [&](const std::string& size) { window.Size = engine::ParseWindowSize(size); },
-           "Size of the window in pixels (default: 1280x720)")
-        ->type_name("WxH");
-    app.add_flag("--fullscreen", window.Fullscreen, "Fill the whole screen");
+    engine::AddWindowFlags(app, window);
 
     try {
         app.parse(argc, argv);
