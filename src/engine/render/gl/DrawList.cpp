@@ -1,6 +1,11 @@
 #include "engine/render/gl/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/render/gl/OpaqueCover.h"
 
 namespace engine {
 namespace {
@@ -8,6 +13,10 @@ namespace {
 constexpr std::size_t PlanesPerClip = 4;
 constexpr float SmallestPlainShare = 0.02f; ///< of the picture
 constexpr std::size_t MaxBatches = 20;
+/// Pixels left between a cut and the ends of what covers it, so that no rounding in the rasteriser shows.
+constexpr float CoverMargin = 1;
+/// Pixels of height; a smaller cut would cost more in triangles than it saves.
+constexpr float SmallestCut = 4;
 
 DrawVertex Between(const DrawVertex& from, const DrawVertex& to, float t) {
     const auto channel = [&](std::uint8_t Pixel::*member) {
@@ -16,6 +25,28 @@ DrawVertex Between(const DrawVertex& from, const DrawVertex& to, float t) {
     return {glm::mix(from.Position, to.Position, t),
             glm::mix(from.Uv, to.Uv, t),
             {channel(&Pixel::R), channel(&Pixel::G), channel(&Pixel::B), channel(&Pixel::A)}};
+}
+
+/// Keeps what lies above `y`, or below it. Each new corner is found from the corner cut away, so that two triangles
+/// cut their shared edge at the very same point.
+void CutAt(std::vector<DrawVertex>& polygon, float y, bool keepsAbove) {
+    const auto depth = [&](const DrawVertex& vertex) {
+        return keepsAbove ? vertex.Position.y - y : y - vertex.Position.y;
+    };
+    const std::size_t count = polygon.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const DrawVertex from = polygon[i];
+        const DrawVertex to = polygon[(i + 1) % count];
+        const bool isKept = depth(from) >= 0;
+        if (isKept)
+            polygon.push_back(from);
+        if (isKept == (depth(to) >= 0))
+            continue;
+        const DrawVertex& gone = isKept ? to : from;
+        const DrawVertex& kept = isKept ? from : to;
+        polygon.push_back(Between(gone, kept, depth(gone) / (depth(gone) - depth(kept))));
+    }
+    polygon.erase(polygon.begin(), polygon.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 } // namespace
@@ -103,6 +134,75 @@ void DrawList::AddFan(std::span<const DrawVertex> convex, FillMode mode) {
         _vertices.insert(_vertices.end(), {convex[0], convex[i - 1], convex[i]});
         _batches.back().Count += 3;
     }
+}
+
+void DrawList::DropCovered() {
+    OpaqueCover cover(_size);
+    const auto triangleAt = [&](int first) {
+        return std::span<const DrawVertex, 3>(&_vertices[static_cast<std::size_t>(first)], 3);
+    };
+    _cuts.assign(_vertices.size() / 3, {});
+    for (auto batch = _batches.rbegin(); batch != _batches.rend(); ++batch) {
+        const int end = batch->First + batch->Count;
+        for (int first = batch->First; first < end; first += 3)
+            _cuts[static_cast<std::size_t>(first / 3)] = CutFor(triangleAt(first), cover);
+        for (int first = batch->First; first < end && batch->Mode == FillMode::PlainOpaque; first += 3) {
+            const auto triangle = triangleAt(first);
+            const Vec2 corners[] = {triangle[0].Position, triangle[1].Position, triangle[2].Position};
+            cover.Add(corners);
+        }
+    }
+
+    _kept.clear();
+    _keptBatches.clear();
+    for (const DrawBatch& batch : _batches) {
+        const int start = static_cast<int>(_kept.size());
+        for (int first = batch.First; first < batch.First + batch.Count; first += 3) {
+            const auto triangle = triangleAt(first);
+            const TriangleCut cut = _cuts[static_cast<std::size_t>(first / 3)];
+            if (cut.Part == TriangleCut::Nothing) {
+                _kept.insert(_kept.end(), triangle.begin(), triangle.end());
+                continue;
+            }
+            if (cut.Part == TriangleCut::Whole)
+                continue;
+            _clipped.assign(triangle.begin(), triangle.end());
+            CutAt(_clipped, cut.Y, cut.Part == TriangleCut::Below);
+            for (std::size_t i = 2; i < _clipped.size(); ++i)
+                _kept.insert(_kept.end(), {_clipped[0], _clipped[i - 1], _clipped[i]});
+        }
+        const int count = static_cast<int>(_kept.size()) - start;
+        if (count > 0 && !_keptBatches.empty() && _keptBatches.back().Mode == batch.Mode)
+            _keptBatches.back().Count += count;
+        else if (count > 0)
+            _keptBatches.push_back({batch.Mode, start, count});
+    }
+    std::swap(_vertices, _kept);
+    std::swap(_batches, _keptBatches);
+}
+
+DrawList::TriangleCut DrawList::CutFor(std::span<const DrawVertex, 3> triangle, const OpaqueCover& cover) const {
+    const auto [left, right] =
+        std::ranges::minmax({triangle[0].Position.x, triangle[1].Position.x, triangle[2].Position.x});
+    const auto [bottom, top] =
+        std::ranges::minmax({triangle[0].Position.y, triangle[1].Position.y, triangle[2].Position.y});
+    const CoveredRun under = cover.Across(left, right, bottom - CoverMargin);
+    if (!under.IsEmpty() && top <= under.Top - CoverMargin)
+        return {TriangleCut::Whole};
+    const CoveredRun over = cover.Across(left, right, top + CoverMargin);
+    // A new corner of a triangle of several colours would round its colour, and shift the shades inside.
+    const auto isLike = [&](const DrawVertex& vertex) {
+        const Pixel& a = vertex.Color;
+        const Pixel& b = triangle[0].Color;
+        return a.R == b.R && a.G == b.G && a.B == b.B && a.A == b.A;
+    };
+    if (!std::ranges::all_of(triangle, isLike))
+        return {};
+    if (!under.IsEmpty() && under.Top - CoverMargin - std::max(bottom, 0.0f) >= SmallestCut)
+        return {TriangleCut::Below, under.Top - CoverMargin};
+    if (!over.IsEmpty() && std::min(top, _size.y) - over.Bottom - CoverMargin >= SmallestCut)
+        return {TriangleCut::Above, over.Bottom + CoverMargin};
+    return {};
 }
 
 } // namespace engine

@@ -34,6 +34,8 @@ Pixel PremultipliedPixel(Color color, bool additive);
 /// Cuts a convex polygon to the half plane, which applies to the vertices' `member`.
 void ClipPolygon(std::vector<DrawVertex>& polygon, const HalfPlane& plane, Vec2 DrawVertex::*member);
 
+class OpaqueCover;
+
 /// One frame's triangles in the order they are drawn. Clipping happens here, so that it never breaks a batch.
 class DrawList final {
 public:
@@ -51,6 +53,9 @@ public:
     /// The cheapest way to fill `area` pixels without a texture, where that is worth two more draw calls.
     FillMode PlainModeFor(float area, bool opaque) const;
     void AddPolygon(std::span<const DrawVertex> convex, FillMode mode = FillMode::Textured);
+    /// Drops the triangles that later opaque plain fills paint over, and cuts off what they paint over below or above
+    /// a triangle of one colour. Comes last in a frame: in software OpenGL every pixel shaded costs.
+    void DropCovered();
 
     Vec2 Size() const { return _size; }
     Color ClearColor() const { return _clearColor; }
@@ -58,6 +63,13 @@ public:
     std::span<const DrawBatch> Batches() const { return _batches; }
 
 private:
+    /// What goes of a triangle: all of it, or what lies below or above `Y`.
+    struct TriangleCut {
+        enum { Nothing, Whole, Below, Above } Part = Nothing;
+        float Y = 0;
+    };
+
+    TriangleCut CutFor(std::span<const DrawVertex, 3> triangle, const OpaqueCover& cover) const;
     void AddFan(std::span<const DrawVertex> convex, FillMode mode);
 
     Vec2 _size{};
@@ -66,6 +78,9 @@ private:
     std::vector<DrawBatch> _batches;
     std::vector<HalfPlane> _clipPlanes;
     std::vector<DrawVertex> _clipped;
+    std::vector<DrawVertex> _kept;
+    std::vector<DrawBatch> _keptBatches;
+    std::vector<TriangleCut> _cuts;
 };
 
 } // namespace engine
