@@ -17,6 +17,7 @@ namespace {
 constexpr float SmallestAlpha = 0.002f;
 constexpr float SmallestEm = 3;  ///< pixels
 constexpr float LargestEm = 400; ///< pixels; larger text is stretched
+constexpr float OpaqueRim = 2;   ///< pixels
 
 /// The local size of the whole sprite, as the first triangle that spans an area of it shows it.
 Vec2 MappedSize(std::span<const PaintVertex> vertices) {
@@ -82,8 +83,19 @@ float Painter::PixelSize() const {
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color) {
     if (color.A < SmallestAlpha || !IsVisible(rect))
         return;
-    if (const AtlasImage* image = ImageFor(sprite, rect.Size))
-        DrawHull(*image, rect, color);
+    const AtlasImage* image = ImageFor(sprite, rect.Size);
+    if (image == nullptr)
+        return;
+    const bool isOpaque = sprite.IsOpaque() && color.A >= 1 && !_isAdditive && _filter == SpriteFilter::None;
+    // Filtering blends the picture's outermost pixels with the clear ones around it.
+    const Vec2 rim = Vec2(OpaqueRim) / Scale();
+    if (isOpaque && glm::all(glm::greaterThan(glm::abs(rect.Size), rim * 2.0f))) {
+        std::array<Vec2, 4> corners = CornersOf({rect.Position + rim, rect.Size - rim * 2.0f});
+        for (Vec2& corner : corners)
+            corner = ToPixels(corner);
+        _list.AddCover(corners);
+    }
+    DrawHull(*image, rect, color);
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, float borderScale) {

@@ -71,6 +71,7 @@ Sprite::Sprite(std::string name, std::string svg) : _name(std::move(name)), _svg
         _pivot = Vec2((*pivot)[0], _size.y - (*pivot)[1]) / _size;
     if (const auto sides = ReadNumbers<4>(root, "data-border"))
         _border = {(*sides)[0], (*sides)[1], (*sides)[2], (*sides)[3]};
+    _isOpaque = root.find(" data-opaque=\"true\"") != std::string_view::npos;
 }
 
 Raster Sprite::Rasterise(float scale, WorkerPool& workers) const {

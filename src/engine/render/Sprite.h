@@ -36,6 +36,8 @@ public:
     /// 0..1 from the bottom left.
     Vec2 Pivot() const { return _pivot; }
     const SpriteBorder& Border() const { return _border; }
+    /// Hides whatever lies beneath it, which its root element says with `data-opaque="true"`.
+    bool IsOpaque() const { return _isOpaque; }
     /// Where the sprite lies when drawn at `size` with its pivot at the origin.
     Rect RectAroundPivot(Vec2 size) const { return {-_pivot * size, size}; }
 
@@ -53,6 +55,7 @@ private:
     Vec2 _size{};
     Vec2 _pivot{0.5f};
     SpriteBorder _border;
+    bool _isOpaque = false;
 };
 
 /// In data a sprite is its name. An unknown one stops the start.

@@ -80,6 +80,21 @@ TEST_F(RendererTest, MasksAndEffectsChangeOnlyTheirPart) {
     EXPECT_EQ(ColorAt(-5, 0), "#000000");
 }
 
+TEST_F(RendererTest, AnOpaquePictureHidesWhatLiesBeneathOnlyWhileShownWhole) {
+    const Sprite wall("wall", R"(<svg width="100" height="100" viewBox="0 0 100 100" data-opaque="true">
+        <rect width="100" height="100" fill="#00ff00"/></svg>)");
+    float alpha = 1;
+    Paint([&](Painter& painter) {
+        painter.DrawSprite(Disc(), {{-1, -1}, {2, 2}}, {1, 0, 0, 1});
+        painter.DrawSprite(wall, {{-4, -4}, {8, 8}}, {1, 1, 1, alpha});
+    });
+    Draw();
+    EXPECT_EQ(ColorAt(0, 0), "#00ff00");
+    alpha = 0.5f;
+    Draw();
+    EXPECT_EQ(ColorAt(0, 0), "#7f8000");
+}
+
 TEST_F(RendererTest, TextStandsOnItsBaselineInsideItsOutline) {
     const PlacedGlyph bar{U'l', {0, 0}};
     Paint([&](Painter& painter) { painter.DrawGlyphs({{&bar, 1}, 4, {}, 0.4f, {1, 0, 0, 1}}); });

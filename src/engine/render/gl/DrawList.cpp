@@ -85,6 +85,7 @@ void DrawList::Clear(Color color) {
     _clearColor = color;
     _vertices.clear();
     _batches.clear();
+    _covers.clear();
 }
 
 void DrawList::PushClip(Vec2 corner, Vec2 sideA, Vec2 sideB) {
@@ -125,6 +126,18 @@ void DrawList::AddPolygon(std::span<const DrawVertex> convex, FillMode mode) {
     AddFan(_clipped, mode);
 }
 
+void DrawList::AddCover(std::span<const Vec2> convex) {
+    _clipped.clear();
+    for (const Vec2 corner : convex)
+        _clipped.push_back({corner, {}, {}});
+    for (const HalfPlane& plane : _clipPlanes)
+        ClipPolygon(_clipped, plane, &DrawVertex::Position);
+    for (std::size_t i = 2; i < _clipped.size(); ++i) {
+        _covers.push_back({static_cast<int>(_vertices.size()),
+                           {_clipped[0].Position, _clipped[i - 1].Position, _clipped[i].Position}});
+    }
+}
+
 void DrawList::AddFan(std::span<const DrawVertex> convex, FillMode mode) {
     if (convex.size() < 3)
         return;
@@ -137,19 +150,22 @@ void DrawList::AddFan(std::span<const DrawVertex> convex, FillMode mode) {
 }
 
 void DrawList::DropCovered() {
-    OpaqueCover cover(_size);
+    OpaqueCover covered(_size);
     const auto triangleAt = [&](int first) {
         return std::span<const DrawVertex, 3>(&_vertices[static_cast<std::size_t>(first)], 3);
     };
     _cuts.assign(_vertices.size() / 3, {});
+    auto cover = _covers.rbegin();
     for (auto batch = _batches.rbegin(); batch != _batches.rend(); ++batch) {
-        const int end = batch->First + batch->Count;
-        for (int first = batch->First; first < end; first += 3)
-            _cuts[static_cast<std::size_t>(first / 3)] = CutFor(triangleAt(first), cover);
-        for (int first = batch->First; first < end && batch->Mode == FillMode::PlainOpaque; first += 3) {
+        for (int first = batch->First + batch->Count - 3; first >= batch->First; first -= 3) {
+            for (; cover != _covers.rend() && cover->End > first; ++cover)
+                covered.Add(cover->Corners);
             const auto triangle = triangleAt(first);
-            const Vec2 corners[] = {triangle[0].Position, triangle[1].Position, triangle[2].Position};
-            cover.Add(corners);
+            _cuts[static_cast<std::size_t>(first / 3)] = CutFor(triangle, covered);
+            if (batch->Mode == FillMode::PlainOpaque) {
+                const Vec2 corners[] = {triangle[0].Position, triangle[1].Position, triangle[2].Position};
+                covered.Add(corners);
+            }
         }
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -53,8 +54,10 @@ public:
     /// The cheapest way to fill `area` pixels without a texture, where that is worth two more draw calls.
     FillMode PlainModeFor(float area, bool opaque) const;
     void AddPolygon(std::span<const DrawVertex> convex, FillMode mode = FillMode::Textured);
-    /// Drops the triangles that later opaque plain fills paint over, and cuts off what they paint over below or above
-    /// a triangle of one colour. Comes last in a frame: in software OpenGL every pixel shaded costs.
+    /// Says that what comes next paints over the convex polygon, so that what came before may go there.
+    void AddCover(std::span<const Vec2> convex);
+    /// Drops the triangles that later covers and opaque plain fills paint over, and cuts off what they paint over
+    /// below or above a triangle of one colour. Comes last in a frame: in software OpenGL every pixel shaded costs.
     void DropCovered();
 
     Vec2 Size() const { return _size; }
@@ -69,6 +72,12 @@ private:
         float Y = 0;
     };
 
+    /// A triangle of a cover, over all the vertices before `End`.
+    struct CoverPart {
+        int End;
+        std::array<Vec2, 3> Corners;
+    };
+
     TriangleCut CutFor(std::span<const DrawVertex, 3> triangle, const OpaqueCover& cover) const;
     void AddFan(std::span<const DrawVertex> convex, FillMode mode);
 
@@ -78,6 +87,7 @@ private:
     std::vector<DrawBatch> _batches;
     std::vector<HalfPlane> _clipPlanes;
     std::vector<DrawVertex> _clipped;
+    std::vector<CoverPart> _covers;
     std::vector<DrawVertex> _kept;
     std::vector<DrawBatch> _keptBatches;
     std::vector<TriangleCut> _cuts;

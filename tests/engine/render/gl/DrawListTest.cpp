@@ -61,5 +61,19 @@ TEST(DrawListTest, DropsWhatALaterOpaqueFillPaintsOver) {
     }
 }
 
+TEST(DrawListTest, ACoverHidesWhatCameBeforeItOnly) {
+    DrawList list;
+    list.Reset({100, 100});
+    AddQuad(list, Rect::FromCorners({10, 10}, {30, 40}), FillMode::Plain);
+    const Rect whole = Rect::FromCorners({0, 0}, {100, 100});
+    list.AddCover(CornersOf(whole));
+    AddQuad(list, whole, FillMode::Textured);
+    AddQuad(list, Rect::FromCorners({10, 10}, {30, 40}), FillMode::PlainOpaque);
+    list.DropCovered();
+    EXPECT_EQ(AreaOf(list, FillMode::Plain), 0);
+    EXPECT_EQ(AreaOf(list, FillMode::Textured), 100 * 100);
+    EXPECT_EQ(AreaOf(list, FillMode::PlainOpaque), 600);
+}
+
 } // namespace
 } // namespace engine
