@@ -27,12 +27,10 @@ DrawVertex Between(const DrawVertex& from, const DrawVertex& to, float t) {
             {channel(&Pixel::R), channel(&Pixel::G), channel(&Pixel::B), channel(&Pixel::A)}};
 }
 
-/// Keeps what lies above `y`, or below it. Each new corner is found from the corner cut away, so that two triangles
-/// cut their shared edge at the very same point.
-void CutAt(std::vector<DrawVertex>& polygon, float y, bool keepsAbove) {
-    const auto depth = [&](const DrawVertex& vertex) {
-        return keepsAbove ? vertex.Position.y - y : y - vertex.Position.y;
-    };
+/// Keeps the part of a convex polygon where `depth` is at least 0. With `fromGoneCorner` each new corner is found from
+/// the corner cut away, so that two triangles cut their shared edge at the very same point.
+template <typename Depth>
+void KeepWhere(std::vector<DrawVertex>& polygon, const Depth& depth, bool fromGoneCorner) {
     const std::size_t count = polygon.size();
     for (std::size_t i = 0; i < count; ++i) {
         const DrawVertex from = polygon[i];
@@ -42,11 +40,19 @@ void CutAt(std::vector<DrawVertex>& polygon, float y, bool keepsAbove) {
             polygon.push_back(from);
         if (isKept == (depth(to) >= 0))
             continue;
-        const DrawVertex& gone = isKept ? to : from;
-        const DrawVertex& kept = isKept ? from : to;
-        polygon.push_back(Between(gone, kept, depth(gone) / (depth(gone) - depth(kept))));
+        const bool isTurned = fromGoneCorner && isKept;
+        const DrawVertex& start = isTurned ? to : from;
+        const DrawVertex& end = isTurned ? from : to;
+        polygon.push_back(Between(start, end, depth(start) / (depth(start) - depth(end))));
     }
     polygon.erase(polygon.begin(), polygon.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+/// Keeps what lies above `y`, or below it.
+void CutAt(std::vector<DrawVertex>& polygon, float y, bool keepsAbove) {
+    KeepWhere(
+        polygon, [&](const DrawVertex& vertex) { return keepsAbove ? vertex.Position.y - y : y - vertex.Position.y; },
+        true);
 }
 
 } // namespace
@@ -63,17 +69,7 @@ void ClipPolygon(std::vector<DrawVertex>& polygon, const HalfPlane& plane, Vec2 
     const auto depth = [&](const DrawVertex& vertex) { return glm::dot(vertex.*member, plane.Normal) - plane.Offset; };
     if (std::ranges::all_of(polygon, [&](const DrawVertex& vertex) { return depth(vertex) >= 0; }))
         return;
-    const std::size_t count = polygon.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const DrawVertex from = polygon[i];
-        const DrawVertex to = polygon[(i + 1) % count];
-        const bool isKept = depth(from) >= 0;
-        if (isKept)
-            polygon.push_back(from);
-        if (isKept != (depth(to) >= 0))
-            polygon.push_back(Between(from, to, depth(from) / (depth(from) - depth(to))));
-    }
-    polygon.erase(polygon.begin(), polygon.begin() + static_cast<std::ptrdiff_t>(count));
+    KeepWhere(polygon, depth, false);
 }
 
 void DrawList::Reset(Vec2 size) {
