@@ -87,10 +87,13 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color) {
     if (image == nullptr)
         return;
     const bool isOpaque = sprite.IsOpaque() && color.A >= 1 && !_isAdditive && _filter == SpriteFilter::None;
-    // Filtering blends the picture's outermost pixels with the clear ones around it.
-    const Vec2 rim = Vec2(OpaqueRim) / Scale();
-    if (isOpaque && glm::all(glm::greaterThan(glm::abs(rect.Size), rim * 2.0f))) {
-        std::array<Vec2, 4> corners = CornersOf({rect.Position + rim, rect.Size - rim * 2.0f});
+    // Filtering blends the picture's outermost texels with the clear ones around it.
+    const Vec2 texels = glm::abs(image->UvScale) * Vec2(_atlas.Size());
+    const Vec2 rim = glm::max(Vec2(OpaqueRim) / Scale(), glm::abs(rect.Size) / texels);
+    const Vec2 low = glm::min(rect.Min(), rect.Max()) + rim;
+    const Vec2 high = glm::max(rect.Min(), rect.Max()) - rim;
+    if (isOpaque && glm::all(glm::lessThan(low, high))) {
+        std::array<Vec2, 4> corners = CornersOf(Rect::FromCorners(low, high));
         for (Vec2& corner : corners)
             corner = ToPixels(corner);
         _list.AddCover(corners);
