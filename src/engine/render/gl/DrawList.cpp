@@ -156,7 +156,8 @@ void DrawList::DropCovered() {
                 covered.Add(cover->Corners);
             const auto triangle = triangleAt(first);
             _cuts[static_cast<std::size_t>(first / 3)] = CutFor(triangle, covered);
-            if (batch->Mode == FillMode::PlainOpaque) {
+            if (batch->Mode == FillMode::PlainOpaque &&
+                _cuts[static_cast<std::size_t>(first / 3)].Part != TriangleCut::Whole) {
                 const Vec2 corners[] = {triangle[0].Position, triangle[1].Position, triangle[2].Position};
                 covered.Add(corners);
             }
@@ -192,6 +193,8 @@ void DrawList::DropCovered() {
 }
 
 DrawList::TriangleCut DrawList::CutFor(std::span<const DrawVertex, 3> triangle, const OpaqueCover& cover) const {
+    if (cover.IsEmpty())
+        return {};
     const auto [left, right] =
         std::ranges::minmax({triangle[0].Position.x, triangle[1].Position.x, triangle[2].Position.x});
     const auto [bottom, top] =

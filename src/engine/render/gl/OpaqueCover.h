@@ -23,6 +23,7 @@ public:
     explicit OpaqueCover(Vec2 pictureSize);
 
     void Add(std::span<const Vec2, 3> triangle);
+    bool IsEmpty() const { return _isEmpty; }
     /// The heights around `height` that are covered in every column whose pixels lie between `left` and `right`.
     CoveredRun Across(float left, float right, float height) const;
 
@@ -32,9 +33,10 @@ private:
         int Count = 0;
     };
 
-    void Join(Column& column, CoveredRun added) const;
+    void Join(Column& column, CoveredRun added);
 
     float _height;
+    bool _isEmpty = true;
     std::vector<Column> _columns;
 };
 
