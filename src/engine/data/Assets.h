@@ -30,6 +30,9 @@ public:
     const DataValue& Data(const std::string& name, const DataValue* reference = nullptr);
     /// The same for JSON that is not in a file.
     const DataValue& Parse(std::string_view json, const std::string& name);
+    /// Lets go of the files as they were read, which only serve to expand others. What is expanded stays; a file
+    /// that is asked for later is read again.
+    void ForgetSources() { _sources.clear(); }
 
 private:
     const DataValue& Source(const std::string& name, const DataValue* reference);

@@ -1,0 +1,50 @@
+#include "engine/data/Assets.h"
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/data/AssetError.h"
+#include "engine/data/TemporaryDirectory.h"
+
+namespace engine {
+namespace {
+
+class AssetsTest : public testing::Test {
+protected:
+    void Write(const std::string& name, std::string_view json) const {
+        std::ofstream(_directory.Path() + '/' + name + ".json") << json;
+    }
+
+    static double NumberAt(const DataValue& value, std::string_view key, std::string_view inner = {}) {
+        const DataValue* found = value.Find(key);
+        return inner.empty() ? found->Number : found->Find(inner)->Number;
+    }
+
+    TemporaryDirectory _directory;
+    Assets _assets{_directory.Path()};
+};
+
+TEST_F(AssetsTest, AFileExpandedAfterTheSourcesAreForgottenReadsItsBaseAgain) {
+    Write("base", R"({"a": 1, "b": {"c": 2}})");
+    Write("one", R"({"extends": "base", "a": 3})");
+    Write("two", R"({"extends": "base", "b": {"d": 4}})");
+    const DataValue& one = _assets.Data("one");
+    _assets.ForgetSources();
+
+    const DataValue& two = _assets.Data("two");
+    EXPECT_EQ(NumberAt(two, "a"), 1);
+    EXPECT_EQ(NumberAt(two, "b", "c"), 2);
+    EXPECT_EQ(NumberAt(two, "b", "d"), 4);
+    EXPECT_EQ(&_assets.Data("one"), &one);
+    EXPECT_EQ(NumberAt(one, "a"), 3);
+    try {
+        one.Find("b")->Find("c")->Fail("wrong");
+        ADD_FAILURE();
+    } catch (const AssetError& error) {
+        EXPECT_STREQ(error.what(), "base.json: /b/c: wrong");
+    }
+}
+
+} // namespace
+} // namespace engine
