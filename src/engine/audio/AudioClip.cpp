@@ -1,7 +1,8 @@
 #include "engine/audio/AudioClip.h"
 
 #include <filesystem>
-#include <fstream>
+
+#include "engine/data/Assets.h"
 
 namespace engine {
 namespace {
@@ -14,10 +15,7 @@ std::string ReadSmallFile(const std::string& path) {
     const auto size = std::filesystem::file_size(path, unreadable);
     if (unreadable || size > LargestKeptInMemory)
         return {};
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
-        return {};
-    return bytes;
+    return ReadFile(path).value_or("");
 }
 
 } // namespace

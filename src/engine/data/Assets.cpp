@@ -52,8 +52,7 @@ void Substitute(DataValue& value, const DataValue& parameters) {
 
 } // namespace
 
-std::optional<std::string> Assets::ReadText(const std::string& fileName) const {
-    const std::string path = _directory + '/' + fileName;
+std::optional<std::string> ReadFile(const std::string& path) {
     std::error_code missingFile;
     const auto size = std::filesystem::file_size(path, missingFile);
     if (missingFile)
@@ -62,6 +61,10 @@ std::optional<std::string> Assets::ReadText(const std::string& fileName) const {
     if (!std::ifstream(path, std::ios::binary).read(text.data(), std::ssize(text)))
         return std::nullopt;
     return text;
+}
+
+std::optional<std::string> Assets::ReadText(const std::string& fileName) const {
+    return ReadFile(_directory + '/' + fileName);
 }
 
 std::vector<std::string> Assets::List(const std::string& folder, std::string_view extension) const {

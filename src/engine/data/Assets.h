@@ -9,6 +9,9 @@
 
 namespace engine {
 
+/// The whole file at `path`; nothing when it cannot be read. Safe on any thread.
+std::optional<std::string> ReadFile(const std::string& path);
+
 /// The assets folder. Names are paths below it; those of JSON files leave out ".json".
 ///
 /// Any JSON object may build on another file:
