@@ -34,6 +34,47 @@ DataValue Convert(const Json& json, const std::string& place) {
 
 } // namespace
 
+const DataValue* DataChildren::begin() const {
+    return _items ? _items->data() : nullptr;
+}
+
+const DataValue* DataChildren::end() const {
+    return begin() + size();
+}
+
+DataValue* DataChildren::begin() {
+    return _items ? Own().data() : nullptr;
+}
+
+DataValue* DataChildren::end() {
+    return begin() + size();
+}
+
+void DataChildren::reserve(std::size_t count) {
+    Own().reserve(count);
+}
+
+DataValue& DataChildren::emplace_back(DataValue value) {
+    return Own().emplace_back(std::move(value));
+}
+
+void DataChildren::push_back(DataValue value) {
+    Own().push_back(std::move(value));
+}
+
+void DataChildren::erase(const DataValue* item) {
+    std::vector<DataValue>& items = Own();
+    items.erase(items.begin() + (item - items.data()));
+}
+
+std::vector<DataValue>& DataChildren::Own() {
+    if (!_items)
+        _items = std::make_shared<std::vector<DataValue>>();
+    else if (_items.use_count() > 1)
+        _items = std::make_shared<std::vector<DataValue>>(*_items);
+    return *_items;
+}
+
 DataValue DataValue::Parse(std::string_view json, const std::string& fileName) {
     try {
         return Convert(Json::parse(json), fileName + ": ");

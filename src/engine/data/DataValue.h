@@ -7,6 +7,31 @@
 
 namespace engine {
 
+struct DataValue;
+
+/// The items of a list or the entries of a map. Copies share them until one of the copies is changed, so that the
+/// many users of a template hold one copy of what they leave as it is. Reading never copies; any access that could
+/// change them makes them this value's own first.
+class DataChildren final {
+public:
+    const DataValue* begin() const;
+    const DataValue* end() const;
+    DataValue* begin();
+    DataValue* end();
+    std::size_t size() const { return _items ? _items->size() : 0; }
+    bool empty() const { return size() == 0; }
+
+    void reserve(std::size_t count);
+    DataValue& emplace_back(DataValue value);
+    void push_back(DataValue value);
+    void erase(const DataValue* item);
+
+private:
+    std::vector<DataValue>& Own();
+
+    std::shared_ptr<std::vector<DataValue>> _items;
+};
+
 /// One value of a JSON asset. It remembers where it was written, also after templates have been merged.
 struct DataValue {
     enum class Kind { Null, Bool, Number, Text, List, Map };
@@ -15,7 +40,7 @@ struct DataValue {
     std::string Key;   ///< Its name in the enclosing map.
     double Number = 0; ///< 0 or 1 for a bool.
     std::string Text;
-    std::vector<DataValue> Children;          ///< Items of a list or entries of a map, in the order of the file.
+    DataChildren Children;                    ///< Items of a list or entries of a map, in the order of the file.
     std::shared_ptr<const std::string> Place; ///< As "scene/main.json: /children/Road/position".
 
     /// Throws `AssetError` when the text is not JSON.

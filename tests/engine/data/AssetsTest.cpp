@@ -46,5 +46,24 @@ TEST_F(AssetsTest, AFileExpandedAfterTheSourcesAreForgottenReadsItsBaseAgain) {
     }
 }
 
+TEST_F(AssetsTest, UsersOfOneTemplateKeepTheirChangesToThemselves) {
+    Write("base", R"({"parameters": {"n": 1}, "x": "$n", "b": {"c": 2}})");
+    Write("one", R"({"extends": "base", "with": {"n": 5}, "b": {"c": 3}})");
+    Write("two", R"({"extends": "base", "b": {"d": 4}})");
+    const DataValue& one = _assets.Data("one");
+    const DataValue& two = _assets.Data("two");
+    const DataValue& base = _assets.Data("base");
+
+    EXPECT_EQ(NumberAt(one, "x"), 5);
+    EXPECT_EQ(NumberAt(one, "b", "c"), 3);
+    EXPECT_EQ(one.Find("b")->Find("d"), nullptr);
+    EXPECT_EQ(NumberAt(two, "x"), 1);
+    EXPECT_EQ(NumberAt(two, "b", "c"), 2);
+    EXPECT_EQ(NumberAt(two, "b", "d"), 4);
+    EXPECT_EQ(NumberAt(base, "x"), 1);
+    EXPECT_EQ(NumberAt(base, "b", "c"), 2);
+    EXPECT_EQ(base.Find("b")->Children.size(), 1u);
+}
+
 } // namespace
 } // namespace engine
