@@ -42,6 +42,7 @@ std::optional<DataValue> Take(DataValue& map, std::string_view key) {
 }
 
 void Replace(DataValue& target, DataValue value) {
+    value.OwnPlace();
     value.Key = std::move(target.Key);
     target = std::move(value);
 }

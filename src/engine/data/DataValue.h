@@ -37,6 +37,9 @@ struct DataValue {
     enum class Kind { Null, Bool, Number, Text, List, Map };
 
     Kind Type = Kind::Null;
+    /// Whether `Place` is that of the enclosing list or map, to which the key adds. So a value of one number or text
+    /// does not hold a place of its own.
+    bool IsPlaceOfParent = false;
     std::string Key;   ///< Its name in the enclosing map.
     double Number = 0; ///< 0 or 1 for a bool.
     std::string Text;
@@ -47,6 +50,9 @@ struct DataValue {
     static DataValue Parse(std::string_view json, const std::string& fileName);
 
     const DataValue* Find(std::string_view key) const;
+    std::string PlaceText() const;
+    /// Gives it a place of its own, which it keeps under another key.
+    void OwnPlace();
     [[noreturn]] void Fail(std::string_view message) const;
 };
 

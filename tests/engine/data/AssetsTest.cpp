@@ -63,6 +63,21 @@ TEST_F(AssetsTest, UsersOfOneTemplateKeepTheirChangesToThemselves) {
     EXPECT_EQ(NumberAt(base, "x"), 1);
     EXPECT_EQ(NumberAt(base, "b", "c"), 2);
     EXPECT_EQ(base.Find("b")->Children.size(), 1u);
+
+    const std::pair<const DataValue*, const char*> places[] = {
+        {one.Find("x"), "one.json: /with/n: wrong"},
+        {two.Find("x"), "base.json: /parameters/n: wrong"},
+        {one.Find("b")->Find("c"), "one.json: /b/c: wrong"},
+        {two.Find("b")->Find("c"), "base.json: /b/c: wrong"},
+    };
+    for (const auto& [value, message] : places) {
+        try {
+            value->Fail("wrong");
+            ADD_FAILURE() << message;
+        } catch (const AssetError& error) {
+            EXPECT_STREQ(error.what(), message);
+        }
+    }
 }
 
 } // namespace
