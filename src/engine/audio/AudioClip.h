@@ -19,9 +19,10 @@ public:
     double Seconds() const { return _seconds; }
     /// Decodes the clip from its start into `stream`.
     void Open(std::optional<OggStream>& stream) const;
-    bool IsReadFromFile() const { return _bytes.empty(); }
 
 private:
+    bool IsReadFromFile() const { return _bytes.empty(); }
+
     std::string _name;
     std::string _path;
     std::string _bytes; ///< Empty when the clip is read from its file.
