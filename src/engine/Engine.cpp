@@ -155,6 +155,7 @@ void Engine::LoadScene() {
     Container().CreateSingles();
     Scene().Wake();
     Container().Lifecycle().Initialize();
+    Assets().ForgetSources();
 }
 
 // The objects are switched off while their services still exist, and the services go while the objects' memory does.

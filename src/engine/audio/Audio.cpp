@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include <filesystem>
+
 #include "engine/Engine.h"
 #include "engine/audio/AudioFormat.h"
 #include "engine/audio/Voice.h"
@@ -112,10 +114,10 @@ Audio::ByName<Audio::ClipGroup> Audio::LoadGroups(const DataNode& groups, AudioB
 
 const AudioClip& Audio::LoadClip(const DataNode& fileName) {
     const std::string path = "audio/" + fileName.Text();
-    auto bytes = fileName.GetEngine().Assets().ReadText(path);
-    if (!bytes)
+    const std::string file = fileName.GetEngine().Assets().Directory() + '/' + path;
+    if (!std::filesystem::is_regular_file(file))
         fileName.Fail(fmt::format("there is no file {}", path));
-    const AudioClip& clip = _clips.emplace_back(fileName.Text(), std::move(*bytes));
+    const AudioClip& clip = _clips.emplace_back(fileName.Text(), file);
     if (clip.Seconds() <= 0)
         fileName.Fail(fmt::format("{} is not mono or stereo Ogg Vorbis at {} Hz", path, AudioFormat::SampleRate));
     return clip;

@@ -10,15 +10,24 @@
 namespace engine {
 
 OggStream::OggStream(std::string_view bytes) : _bytes(bytes), _file(std::make_unique<OggVorbis_File>()) {
-    if (ov_open_callbacks(this, _file.get(), nullptr, 0, {ReadBytes, SeekBytes, nullptr, TellBytes}) == 0) {
-        const vorbis_info& info = *ov_info(_file.get(), 0);
-        _isPlayable = ov_streams(_file.get()) == 1 && info.rate == AudioFormat::SampleRate &&
-                      info.channels <= AudioFormat::Channels;
-    }
+    CheckPlayable(ov_open_callbacks(this, _file.get(), nullptr, 0, {ReadBytes, SeekBytes, nullptr, TellBytes}));
+}
+
+// The file is closed with the stream.
+OggStream::OggStream(const std::filesystem::path& file) : _file(std::make_unique<OggVorbis_File>()) {
+    CheckPlayable(ov_fopen(file.c_str(), _file.get()));
 }
 
 OggStream::~OggStream() {
     ov_clear(_file.get());
+}
+
+void OggStream::CheckPlayable(int openResult) {
+    if (openResult != 0)
+        return;
+    const vorbis_info& info = *ov_info(_file.get(), 0);
+    _isPlayable =
+        ov_streams(_file.get()) == 1 && info.rate == AudioFormat::SampleRate && info.channels <= AudioFormat::Channels;
 }
 
 double OggStream::Seconds() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -8,11 +9,13 @@ struct OggVorbis_File;
 
 namespace engine {
 
-/// Decodes Ogg Vorbis from memory, piece by piece. Data that the mixer cannot play makes an empty stream.
+/// Decodes Ogg Vorbis from memory or from a file, piece by piece. Data that the mixer cannot play, or a file that
+/// cannot be read, makes an empty stream.
 class OggStream final {
 public:
     /// `bytes` must outlive the stream.
     explicit OggStream(std::string_view bytes);
+    explicit OggStream(const std::filesystem::path& file);
     OggStream(const OggStream&) = delete;
     OggStream& operator=(const OggStream&) = delete;
     ~OggStream();
@@ -23,6 +26,7 @@ public:
     std::size_t Read(std::span<float> samples);
 
 private:
+    void CheckPlayable(int openResult);
     static std::size_t ReadBytes(void* target, std::size_t size, std::size_t count, void* stream);
     static int SeekBytes(void* stream, std::int64_t offset, int origin);
     static long TellBytes(void* stream);

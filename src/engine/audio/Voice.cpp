@@ -39,7 +39,7 @@ bool Voice::MixInto(std::span<float> output, float masterVolume) {
 std::size_t Voice::Decode(std::span<float> samples) {
     std::size_t written = _stream ? _stream->Read(samples) : 0;
     while (written < samples.size() && (_isLooping || _clipsBegun < _clips.size())) {
-        _stream.emplace(_clips[_clipsBegun++ % _clips.size()]->Bytes());
+        _clips[_clipsBegun++ % _clips.size()]->Open(_stream);
         const std::size_t count = _stream->Read(samples.subspan(written));
         if (count == 0)
             break; // A damaged clip must not spin a loop for ever.

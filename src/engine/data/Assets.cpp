@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -15,7 +16,23 @@ using Kind = DataValue::Kind;
 
 constexpr int MaxExtendsDepth = 32;
 
+/// Whether the value or anything below it passes the test. Looking copies nothing that copies share.
+bool AnyBelow(const DataValue& value, const auto& test) {
+    return test(value) ||
+           std::ranges::any_of(value.Children, [&test](const DataValue& child) { return AnyBelow(child, test); });
+}
+
+bool IsPlaceholder(const DataValue& value) {
+    return value.Text.starts_with('$');
+}
+
+bool Extends(const DataValue& value) {
+    return value.Find("extends") != nullptr;
+}
+
 std::optional<DataValue> Take(DataValue& map, std::string_view key) {
+    if (!std::as_const(map).Find(key))
+        return std::nullopt;
     const auto found = std::ranges::find(map.Children, key, &DataValue::Key);
     if (found == map.Children.end())
         return std::nullopt;
@@ -25,6 +42,7 @@ std::optional<DataValue> Take(DataValue& map, std::string_view key) {
 }
 
 void Replace(DataValue& target, DataValue value) {
+    value.OwnPlace();
     value.Key = std::move(target.Key);
     target = std::move(value);
 }
@@ -42,6 +60,8 @@ void Merge(DataValue& base, DataValue overrides) {
 }
 
 void Substitute(DataValue& value, const DataValue& parameters) {
+    if (parameters.Children.empty() || !AnyBelow(value, IsPlaceholder))
+        return;
     for (DataValue& child : value.Children)
         Substitute(child, parameters);
     if (!value.Text.starts_with('$'))
@@ -52,8 +72,7 @@ void Substitute(DataValue& value, const DataValue& parameters) {
 
 } // namespace
 
-std::optional<std::string> Assets::ReadText(const std::string& fileName) const {
-    const std::string path = _directory + '/' + fileName;
+std::optional<std::string> ReadFile(const std::string& path) {
     std::error_code missingFile;
     const auto size = std::filesystem::file_size(path, missingFile);
     if (missingFile)
@@ -62,6 +81,10 @@ std::optional<std::string> Assets::ReadText(const std::string& fileName) const {
     if (!std::ifstream(path, std::ios::binary).read(text.data(), std::ssize(text)))
         return std::nullopt;
     return text;
+}
+
+std::optional<std::string> Assets::ReadText(const std::string& fileName) const {
+    return ReadFile(_directory + '/' + fileName);
 }
 
 std::vector<std::string> Assets::List(const std::string& folder, std::string_view extension) const {
@@ -115,6 +138,8 @@ DataValue Assets::Instantiate(DataValue source, const DataValue* arguments, int 
 }
 
 void Assets::Expand(DataValue& value, int depth) {
+    if (!AnyBelow(value, Extends))
+        return;
     const auto baseName = Take(value, "extends");
     const auto arguments = baseName ? Take(value, "with") : std::nullopt;
     for (DataValue& child : value.Children)

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+/// The whole file at `path`; nothing when it cannot be read. Safe on any thread.
+std::optional<std::string> ReadFile(const std::string& path);
+
 /// The assets folder. Names are paths below it; those of JSON files leave out ".json".
 ///
 /// Any JSON object may build on another file:
@@ -30,6 +33,9 @@ public:
     const DataValue& Data(const std::string& name, const DataValue* reference = nullptr);
     /// The same for JSON that is not in a file.
     const DataValue& Parse(std::string_view json, const std::string& name);
+    /// Lets go of the files as they were read, which only serve to expand others. What is expanded stays; a file
+    /// that is asked for later is read again.
+    void ForgetSources() { _sources.clear(); }
 
 private:
     const DataValue& Source(const std::string& name, const DataValue* reference);

@@ -12,8 +12,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-DataValue Convert(const Json& json, const std::string& place) {
-    DataValue value{.Place = std::make_shared<const std::string>(place)};
+/// `parentPlace` is null for the top of a file.
+DataValue Convert(const Json& json, const std::string& place, const std::shared_ptr<const std::string>& parentPlace) {
+    DataValue value;
+    if (parentPlace && !json.is_structured())
+        value = {.IsPlaceOfParent = true, .Place = parentPlace};
+    else
+        value.Place = std::make_shared<const std::string>(place);
     if (json.is_boolean()) {
         value.Type = DataValue::Kind::Bool;
         value.Number = json.get<bool>();
@@ -27,16 +32,57 @@ DataValue Convert(const Json& json, const std::string& place) {
         value.Type = json.is_array() ? DataValue::Kind::List : DataValue::Kind::Map;
         value.Children.reserve(json.size());
         for (const auto& item : json.items())
-            value.Children.emplace_back(Convert(item.value(), place + '/' + item.key())).Key = item.key();
+            value.Children.emplace_back(Convert(item.value(), place + '/' + item.key(), value.Place)).Key = item.key();
     }
     return value;
 }
 
 } // namespace
 
+const DataValue* DataChildren::begin() const {
+    return _items ? _items->data() : nullptr;
+}
+
+const DataValue* DataChildren::end() const {
+    return begin() + size();
+}
+
+DataValue* DataChildren::begin() {
+    return _items ? Own().data() : nullptr;
+}
+
+DataValue* DataChildren::end() {
+    return begin() + size();
+}
+
+void DataChildren::reserve(std::size_t count) {
+    Own().reserve(count);
+}
+
+DataValue& DataChildren::emplace_back(DataValue value) {
+    return Own().emplace_back(std::move(value));
+}
+
+void DataChildren::push_back(DataValue value) {
+    Own().push_back(std::move(value));
+}
+
+void DataChildren::erase(const DataValue* item) {
+    std::vector<DataValue>& items = Own();
+    items.erase(items.begin() + (item - items.data()));
+}
+
+std::vector<DataValue>& DataChildren::Own() {
+    if (!_items)
+        _items = std::make_shared<std::vector<DataValue>>();
+    else if (_items.use_count() > 1)
+        _items = std::make_shared<std::vector<DataValue>>(*_items);
+    return *_items;
+}
+
 DataValue DataValue::Parse(std::string_view json, const std::string& fileName) {
     try {
-        return Convert(Json::parse(json), fileName + ": ");
+        return Convert(Json::parse(json), fileName + ": ", nullptr);
     } catch (const Json::exception& error) {
         const std::string_view message = error.what();
         throw AssetError(fmt::format("{}: {}", fileName, message.substr(message.find(']') + 2)));
@@ -48,8 +94,20 @@ const DataValue* DataValue::Find(std::string_view key) const {
     return found == Children.end() ? nullptr : &*found;
 }
 
+std::string DataValue::PlaceText() const {
+    return IsPlaceOfParent ? fmt::format("{}/{}", *Place, Key) : *Place;
+}
+
+void DataValue::OwnPlace() {
+    if (IsPlaceOfParent) {
+        Place = std::make_shared<const std::string>(PlaceText());
+        IsPlaceOfParent = false;
+    }
+}
+
 void DataValue::Fail(std::string_view message) const {
-    throw AssetError(fmt::format("{}{}{}", *Place, Place->ends_with(' ') ? "" : ": ", message));
+    const std::string place = PlaceText();
+    throw AssetError(fmt::format("{}{}{}", place, place.ends_with(' ') ? "" : ": ", message));
 }
 
 } // namespace engine

@@ -34,6 +34,14 @@ void KeepPicturesOutOfTheHeaps() {
 #endif
 }
 
+/// Rasterising and the driver's first use of a state leave free pages among the used ones in every thread's heap,
+/// which glibc keeps until it is asked to let them go. It takes a fraction of a millisecond.
+void ReturnFreePages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 Renderer::Renderer(const Assets& assets, Vec2 screenSize)
@@ -75,11 +83,14 @@ void Renderer::Render(Window& window, bool exact) {
     Sort();
     _atlas->BeginFrame(exact);
     Record(viewport.Size);
-    for (int fills = 0; fills < MaxFills && _atlas->Fill(); ++fills)
+    int fills = 0;
+    for (; fills < MaxFills && _atlas->Fill(); ++fills)
         Record(viewport.Size);
     _list->DropCovered();
     device.Upload(_atlas->Size(), _atlas->TakeUploads());
     device.Draw(*_list, viewport.Offset);
+    if (fills > 0)
+        ReturnFreePages();
 }
 
 void Renderer::Sort() {

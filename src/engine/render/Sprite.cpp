@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/Engine.h"
+#include "engine/data/Assets.h"
 #include "engine/data/Fields.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/atlas/Raster.h"
@@ -49,12 +50,12 @@ std::optional<std::array<float, Count>> ReadNumbers(std::string_view tag, std::s
 
 } // namespace
 
-Sprite::Sprite(std::string name, std::string svg) : _name(std::move(name)), _svg(std::move(svg)) {
-    const std::size_t rootStart = _svg.find("<svg");
-    _rootEnd = _svg.find('>', rootStart);
+Sprite::Sprite(std::string name, std::string svg, std::string file) : _name(std::move(name)), _file(std::move(file)) {
+    const std::size_t rootStart = svg.find("<svg");
+    _rootEnd = svg.find('>', rootStart);
     if (_rootEnd == std::string::npos)
         throw std::invalid_argument("no <svg> element");
-    const std::string_view root = std::string_view(_svg).substr(rootStart, _rootEnd - rootStart);
+    const std::string_view root = std::string_view(svg).substr(rootStart, _rootEnd - rootStart);
 
     const auto viewBox = ReadNumbers<4>(root, "viewBox");
     if (viewBox)
@@ -72,6 +73,8 @@ Sprite::Sprite(std::string name, std::string svg) : _name(std::move(name)), _svg
     if (const auto sides = ReadNumbers<4>(root, "data-border"))
         _border = {(*sides)[0], (*sides)[1], (*sides)[2], (*sides)[3]};
     _isOpaque = root.find(" data-opaque=\"true\"") != std::string_view::npos;
+    if (_file.empty())
+        _svg = std::move(svg);
 }
 
 Raster Sprite::Rasterise(float scale, WorkerPool& workers) const {
@@ -79,19 +82,19 @@ Raster Sprite::Rasterise(float scale, WorkerPool& workers) const {
     const glm::ivec2 pixels = glm::max(glm::round(_size * scale), 1.0f);
     Raster whole(pixels.x, pixels.y, {Vec2(0), Vec2(1)});
     const int bandRows = std::max(PixelsPerBand / pixels.x, pixels.y / MaxBands + 1);
+    const std::string svg = _file.empty() ? _svg : ReadFile(_file).value_or("");
     workers.ForEach(static_cast<std::size_t>((pixels.y + bandRows - 1) / bandRows), [&](std::size_t index) {
         const int top = static_cast<int>(index) * bandRows;
-        const Raster band = RasteriseRows(pixels, top, std::min(bandRows, pixels.y - top));
+        const Raster band = RasteriseRows(svg, pixels, top, std::min(bandRows, pixels.y - top));
         for (int y = 0; y < std::min(band.Height, pixels.y - top); ++y)
             std::copy_n(&band.At(0, y), std::min(band.Width, pixels.x), &whole.At(0, top + y));
     });
     return whole;
 }
 
-Raster Sprite::RasteriseRows(glm::ivec2 pixels, int top, int rows) const {
+Raster Sprite::RasteriseRows(std::string svg, glm::ivec2 pixels, int top, int rows) const {
     // Later attributes override earlier ones.
     const float rowHeight = _viewBox.Size.y / static_cast<float>(pixels.y);
-    std::string svg = _svg;
     svg.insert(_rootEnd,
                fmt::format(R"( width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none")", pixels.x,
                            rows, _viewBox.Position.x, _viewBox.Position.y + rowHeight * static_cast<float>(top),

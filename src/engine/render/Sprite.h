@@ -26,7 +26,8 @@ struct SpriteBorder {
 class Sprite final {
 public:
     /// Throws `std::invalid_argument` when the root element of `svg` gives no size or has a malformed attribute.
-    Sprite(std::string name, std::string svg);
+    /// Where `file` is given, `svg` is its text, which is read again for each rasterising rather than kept.
+    Sprite(std::string name, std::string svg, std::string file = {});
 
     /// The path under assets/art without ".svg".
     const std::string& Name() const { return _name; }
@@ -46,10 +47,11 @@ public:
 
 private:
     /// The given rows of the picture at a size of `pixels`.
-    Raster RasteriseRows(glm::ivec2 pixels, int top, int rows) const;
+    Raster RasteriseRows(std::string svg, glm::ivec2 pixels, int top, int rows) const;
 
     std::string _name;
-    std::string _svg;
+    std::string _file;
+    std::string _svg;         ///< Empty when it is read from the file.
     std::size_t _rootEnd = 0; ///< where the root element's attributes end
     Rect _viewBox;
     Vec2 _size{};

@@ -16,7 +16,8 @@ const Sprite* SpriteLibrary::Find(std::string_view name) {
     if (!svg)
         return nullptr;
     try {
-        return &_sprites.try_emplace(std::string(name), std::string(name), std::move(*svg)).first->second;
+        const std::string file = _assets.Directory() + '/' + fileName;
+        return &_sprites.try_emplace(std::string(name), std::string(name), std::move(*svg), file).first->second;
     } catch (const std::invalid_argument& error) {
         throw AssetError(fmt::format("{}: {}", fileName, error.what()));
     }

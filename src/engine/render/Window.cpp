@@ -97,6 +97,23 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
     return window;
 }
 
+/// Pixels on the longer side. Desktops show no larger icon, and SDL keeps a copy of it as long as the window.
+constexpr int LargestIcon = 256;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface AtIconSize(SDL_Surface& picture) {
+    Surface icon(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+    const int longer = std::max(picture.w, picture.h);
+    if (!icon || longer <= LargestIcon)
+        return icon;
+    const glm::ivec2 size = glm::max(glm::ivec2(picture.w, picture.h) * LargestIcon / longer, 1);
+    Surface smaller(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    if (!smaller || SDL_SoftStretchLinear(icon.get(), nullptr, smaller.get(), nullptr) != 0)
+        return icon;
+    return smaller;
+}
+
 } // namespace
 
 struct Window::Native {
@@ -122,8 +139,10 @@ Window::Window(const WindowOptions& options)
 Window::~Window() = default;
 
 void Window::SetIcon(const std::string& path) {
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(IMG_Load(path.c_str()), SDL_FreeSurface);
-    if (icon)
+    const Surface picture(IMG_Load(path.c_str()), SDL_FreeSurface);
+    if (!picture)
+        return;
+    if (const Surface icon = AtIconSize(*picture))
         SDL_SetWindowIcon(_native->Handle.get(), icon.get());
 }
 
