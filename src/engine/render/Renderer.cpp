@@ -77,7 +77,7 @@ void Renderer::Render(Window& window, bool exact) {
     Record(viewport.Size);
     for (int fills = 0; fills < MaxFills && _atlas->Fill(); ++fills)
         Record(viewport.Size);
-    device.Upload(_atlas->Size(), _atlas->TakeUploads());
+    device.Upload(_atlas->TakeChanges());
     device.Draw(*_list, viewport.Offset);
 }
 
