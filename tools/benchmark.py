@@ -159,7 +159,35 @@ def measure_windows(build, rounds, seconds):
     return bare_draw
 
 
-def measure_runs(build, bare_draw, first_seconds, runs=20):
+def measure_drawing(build, bare_draw, rounds, seconds):
+    """Drawing per frame and resident memory in play at each size, drawn offscreen by `playtest`, beside the bare
+    window's clear in a shown window and offscreen."""
+    limits = {SIZES[0]: 120, SIZES[1]: 300}
+    for size in SIZES:
+        def game():
+            with Playtest(build, "--draw", "--size", size) as game:
+                game.ask(*START_RUN, "stats")
+                return game.ask(f"bot {seconds}", "stats")
+
+        def bare():
+            unseen = {**os.environ, "SDL_VIDEODRIVER": "offscreen"}
+            with subprocess.Popen([build / "bare-window", "--size", size], env=unseen, stdout=subprocess.PIPE,
+                                  text=True) as window:
+                window.stdout.readline()
+                time.sleep(seconds / 2)
+                window.terminate()
+                return json.loads(window.communicate()[0].splitlines()[-1])["drawMsMean"]
+
+        plays, clears = take_turns(rounds, game, bare)
+        draw = statistics.median(play["drawMsMean"] for play in plays)
+        show(f"drawing per frame in play, {size}, ms", f"{draw:.1f}", f"{bare_draw[size]:.1f}",
+             f"{3 * bare_draw[size]:.1f}")
+        show("  the bare window's clear drawn offscreen, ms", "", f"{statistics.median(clears):.1f}")
+        show("  resident memory in play, drawn offscreen, MB",
+             f"{statistics.median(play['residentMb'] for play in plays):.0f}", "", limits[size])
+
+
+def measure_runs(build, first_seconds, runs=20):
     """Runs in one process with drawing: the first is timed, and each later one is a few seconds of play."""
     with Playtest(build, "--draw") as game:
         game.ask(*START_RUN, "stats")
@@ -173,7 +201,6 @@ def measure_runs(build, bare_draw, first_seconds, runs=20):
     show(f"update per frame in {timed['frames'] / FRAMES_PER_SECOND:.0f} s of play, mean, ms", f"{timed['updateMsMean']:.2f}",
          "", "0.4")
     show("update per frame, 99th percentile, ms", f"{timed['updateMsP99']:.2f}", "", "1.5")
-    show("drawing per frame in play, mean, ms", f"{timed['drawMsMean']:.1f}", f"{bare_draw[SIZES[0]]:.1f}", "8")
     show("draw calls, at most", max(play["drawCallsMax"] for play in plays), "", "25")
     for name, field, digits in [("resident memory, MB", "residentMb", 1), ("objects", "objects", 0),
                                 ("tweens", "tweens", 0)]:
@@ -242,7 +269,8 @@ def main(build, mode="--short"):
     show("figure", "Pulse Road", "bare window", "at most")
     measure_start(build, rounds)
     bare_draw = measure_windows(build, rounds, seconds)
-    measure_runs(build, bare_draw, 12 * seconds)
+    measure_drawing(build, bare_draw, rounds, 2 * seconds)
+    measure_runs(build, 12 * seconds)
     measure_long_runs(build, 2 * rounds, rounds - 1)
     measure_stalls(build)
 

@@ -10,6 +10,7 @@
 #include <malloc.h>
 #endif
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "engine/render/gl/GlDevice.h"
@@ -23,11 +24,29 @@ constexpr glm::ivec2 SmallestSize(320, 180);
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
-/// Tuning for the software driver alone (Mesa's llvmpipe), which is the only one to read this variable. Its fast path
-/// for simple shaders works in 8-bit fixed point and, with the game's many small textured triangles, costs a fifth
-/// more of the processor than its general path, whose picture is the more exact. A setting of the user's stays.
-void TuneSoftwareDriver() {
+/// A drawing thread of the software driver for each quarter of a window of 1280 x 720: more only wait on each other.
+constexpr int PixelsPerDrawingThread = 1280 * 720 / 4;
+constexpr int FewestDrawingThreads = 2;
+
+/// Tuning for the software driver alone (Mesa's llvmpipe), which is the only one to read these variables, and reads
+/// them as the window opens. Its fast path for simple shaders works in 8-bit fixed point and, with the game's many
+/// small textured triangles, costs a fifth more of the processor than its general path, whose picture is the more
+/// exact. It draws on as many threads as there are cores; in a small window most of them cost more in handing work
+/// around than they draw, so their number follows the window's pixels. A setting of the user's stays.
+void TuneSoftwareDriver(glm::ivec2 windowSize) {
     setenv("LP_PERF", "no_linear", 0);
+    const int cores = std::max(static_cast<int>(SDL_GetCPUCount()), 1);
+    const int wanted = (windowSize.x * windowSize.y + PixelsPerDrawingThread - 1) / PixelsPerDrawingThread;
+    setenv("LP_NUM_THREADS", std::to_string(std::clamp(wanted, std::min(FewestDrawingThreads, cores), cores)).c_str(),
+           0);
+}
+
+/// The pixels the window opens with: a full screen covers the desktop.
+glm::ivec2 OpeningSize(const WindowOptions& options) {
+    SDL_DisplayMode desktop;
+    if (options.Fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0)
+        return {desktop.w, desktop.h};
+    return options.Size;
 }
 
 /// The driver's drawing threads and the game's rasterising threads would each take a heap of their own, whose pages
@@ -42,7 +61,6 @@ void ShareHeapsAmongThreads() {
 struct VideoSystem {
     explicit VideoSystem(bool offscreen) {
         ShareHeapsAmongThreads();
-        TuneSoftwareDriver();
         if (offscreen)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -60,6 +78,7 @@ bool IsUnseenFallback() {
 SDL_Window* OpenWindow(const WindowOptions& options) {
     if (IsUnseenFallback())
         throw std::runtime_error("cannot open a display: start the game from a desktop");
+    TuneSoftwareDriver(OpeningSize(options));
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
