@@ -45,8 +45,7 @@ public:
     /// Rounds pixels per unit up to one of the steps at which pictures are rasterised.
     float RasterScale(float scale) const { return ScaleOf(LevelFor(scale)); }
 
-    /// Rasterises what was asked for and takes in what the background has made; else may lay the texture out afresh
-    /// to give memory back. False when it did none of it.
+    /// Rasterises what was asked for and takes in what the background has made. False when there was nothing.
     bool Fill();
     AtlasChanges TakeChanges() { return _sheet.TakeChanges(); }
 

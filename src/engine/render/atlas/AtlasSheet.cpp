@@ -1,7 +1,6 @@
 #include "engine/render/atlas/AtlasSheet.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/render/atlas/AtlasLayout.h"
 
@@ -14,17 +13,11 @@ constexpr int WhitePatchSize = 2;
 constexpr std::int64_t RecentFrames = 60;
 /// The share of the rows that a laying out leaves free, so that the next pictures find room without another.
 constexpr float RoomForNext = 0.25f;
-/// Of the rows that a laying out fills, the share that pictures cover.
-constexpr float PackedShare = 0.8f;
 
 Raster WhitePatch() {
     Raster white(WhitePatchSize, WhitePatchSize, {});
     std::ranges::fill(white.Pixels, Pixel{255, 255, 255, 255});
     return white;
-}
-
-std::int64_t AreaOf(glm::ivec2 size) {
-    return static_cast<std::int64_t>(size.x) * size.y;
 }
 
 } // namespace
@@ -36,16 +29,14 @@ AtlasSheet::AtlasSheet(int width, std::vector<int> heights)
 }
 
 void AtlasSheet::BeginFrame() {
-    _mostShownTexels = std::max(_mostShownTexels, std::exchange(_shownTexels, 0));
     ++_frame;
 }
 
 AtlasSheet::Slot AtlasSheet::Add(const AtlasImage& image, Raster pixels) {
     const Slot slot = _nextSlot++;
-    Picture& picture = _pictures[slot] = {image, {}, {pixels.Width, pixels.Height}, pixels.Bounds, _frame};
+    _pictures[slot] = {image, {}, {pixels.Width, pixels.Height}, pixels.Bounds, _frame};
     if (pixels.IsEmpty())
         return slot;
-    _shownTexels += AreaOf(picture.Texels);
     _unsent[slot] = std::move(pixels);
     _homeless.push_back(slot);
     return slot;
@@ -62,7 +53,7 @@ void AtlasSheet::Place() {
         return position.has_value();
     });
     if (!_homeless.empty())
-        LayOutAgain(std::numeric_limits<int>::max());
+        LayOutAgain();
     for (const Slot slot : std::exchange(_homeless, {}))
         Drop(slot);
 }
@@ -71,19 +62,8 @@ const AtlasImage* AtlasSheet::Use(Slot slot) {
     Picture& picture = _pictures.at(slot);
     if (picture.Image.Hull.empty())
         return nullptr;
-    if (picture.LastUse != _frame)
-        _shownTexels += AreaOf(picture.Texels);
     picture.LastUse = _frame;
     return &picture.Image;
-}
-
-bool AtlasSheet::Shrink() {
-    if (_frame - _watchedFrom < RecentFrames)
-        return false;
-    const bool isOversized = IsOversized();
-    _watchedFrom = _frame;
-    _mostShownTexels = 0;
-    return isOversized && LayOutAgain(_size.y);
 }
 
 AtlasChanges AtlasSheet::TakeChanges() {
@@ -99,9 +79,7 @@ AtlasChanges AtlasSheet::TakeChanges() {
     return changes;
 }
 
-bool AtlasSheet::LayOutAgain(int under) {
-    _watchedFrom = _frame;
-    _mostShownTexels = 0;
+void AtlasSheet::LayOutAgain() {
     // What this frame shows must stay; what the recent ones showed may.
     std::vector<Slot> shown;
     std::vector<Slot> recent;
@@ -121,8 +99,6 @@ bool AtlasSheet::LayOutAgain(int under) {
         return sizes;
     };
     const AtlasLayout layout = LayOutAnew(_size.x, _heights, RoomForNext, sizesOf(shown), sizesOf(recent));
-    if (layout.Height + WhitePatchSize >= under)
-        return false;
 
     _size.y = layout.Height + WhitePatchSize;
     _packer = layout.Packer;
@@ -137,7 +113,6 @@ bool AtlasSheet::LayOutAgain(int under) {
     }
     for (const Slot slot : old)
         Drop(slot);
-    return true;
 }
 
 void AtlasSheet::Move(Slot slot, Picture& picture, glm::ivec2 position) {
@@ -158,14 +133,6 @@ void AtlasSheet::SetUv(Picture& picture) const {
     const Vec2 topLeft(picture.Covered.Min().x, picture.Covered.Max().y);
     picture.Image.UvScale = Vec2(picture.Texels.x, -picture.Texels.y) / picture.Covered.Size / Vec2(_size);
     picture.Image.UvOrigin = Vec2(picture.Texel) / Vec2(_size) - topLeft * picture.Image.UvScale;
-}
-
-bool AtlasSheet::IsOversized() const {
-    const int height = _size.y - WhitePatchSize;
-    const auto lower = std::find_if(_heights.rbegin(), _heights.rend(), [&](int other) { return other < height; });
-    const float shown = static_cast<float>(std::max(_mostShownTexels, _shownTexels));
-    return lower != _heights.rend() &&
-           shown / PackedShare / (1 - RoomForNext) <= static_cast<float>(*lower) * static_cast<float>(_size.x);
 }
 
 } // namespace engine

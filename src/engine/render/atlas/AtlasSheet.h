@@ -14,7 +14,8 @@ namespace engine {
 /// Where the atlas's pictures lie in its texture, and what the texture has to take in to match.
 /// A new picture goes where there is room. When there is none, the pictures shown lately are laid out afresh, tallest
 /// first, and moved within the graphics memory, so none is rasterised again; the others are dropped. The texture then
-/// takes the least of its heights that holds this frame's pictures with room to spare, so it gives memory back too.
+/// takes the least of its heights that holds this frame's pictures with room to spare, so the room that a busy screen
+/// took comes back at the next laying out.
 class AtlasSheet final {
 public:
     using Slot = std::int64_t;
@@ -30,9 +31,6 @@ public:
     void Place();
     /// The image, which this frame shows; null for a blank one.
     const AtlasImage* Use(Slot slot);
-    /// Lays out afresh where no frame of the last second, nor this one, has shown much of what the texture holds.
-    /// True when it did.
-    bool Shrink();
     /// The slots that have gone since this was last asked, to make room.
     std::vector<Slot> TakeDropped() { return std::exchange(_dropped, {}); }
     AtlasChanges TakeChanges();
@@ -46,13 +44,11 @@ private:
         std::int64_t LastUse = 0;
     };
 
-    /// Lays out afresh what this frame shows and, where it has room, what recent ones did. The layout is taken only
-    /// when its texture would be lower than `under`.
-    bool LayOutAgain(int under);
+    /// Lays out afresh what this frame shows and, where it has room, what recent ones did.
+    void LayOutAgain();
     void Drop(Slot slot);
     void Move(Slot slot, Picture& picture, glm::ivec2 position);
     void SetUv(Picture& picture) const;
-    bool IsOversized() const;
 
     std::vector<int> _heights;
     glm::ivec2 _size;
@@ -66,9 +62,6 @@ private:
     std::vector<Slot> _dropped;
     bool _isWhiteUnsent = true;
     std::int64_t _frame = 0;
-    std::int64_t _watchedFrom = 0;
-    std::int64_t _shownTexels = 0;
-    std::int64_t _mostShownTexels = 0; ///< in a frame since `_watchedFrom`
 };
 
 } // namespace engine

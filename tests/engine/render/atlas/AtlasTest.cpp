@@ -107,22 +107,23 @@ TEST_F(AtlasTest, FramesThatFitWhenLaidOutAfreshKeepTheFirstSize) {
     EXPECT_EQ(_atlas.Size(), firstSize);
 }
 
-TEST_F(AtlasTest, GrowsForAFrameThatShowsMoreAndGivesTheRoomBackLater) {
+TEST_F(AtlasTest, GrowsForAFrameThatShowsMoreAndGivesTheRoomBackAtTheNextLayingOut) {
     const std::vector<Sprite> strips = Blocks(10, 250);
-    std::vector<const Sprite*> shown;
+    const std::vector<Sprite> tall = Blocks(1, 740);
+    std::vector<const Sprite*> allStrips;
     for (const Sprite& strip : strips)
-        shown.push_back(&strip);
-    ShowFrame({shown[0]});
+        allStrips.push_back(&strip);
+    ShowFrame({allStrips[0]});
     const glm::ivec2 firstSize = _atlas.Size();
 
-    ShowFrame(shown);
+    ShowFrame(allStrips);
     EXPECT_GT(_atlas.Size().y, firstSize.y);
-    ExpectFound(shown);
+    ExpectFound(allStrips);
 
-    for (int frame = 0; frame < 70; ++frame)
-        ShowFrame({shown[0], shown[9]});
+    // The tall block is taller than the rows left below the strips.
+    ShowFrame({allStrips[0], &tall[0]});
     EXPECT_EQ(_atlas.Size(), firstSize);
-    ExpectFound({shown[0], shown[9]});
+    ExpectFound({allStrips[0], &tall[0]});
 }
 
 } // namespace
