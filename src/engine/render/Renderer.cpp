@@ -87,7 +87,7 @@ void Renderer::Render(Window& window, bool exact) {
     for (; fills < MaxFills && _atlas->Fill(); ++fills)
         Record(viewport.Size);
     _list->DropCovered();
-    device.Upload(_atlas->Size(), _atlas->TakeUploads());
+    device.Upload(_atlas->TakeChanges());
     device.Draw(*_list, viewport.Offset);
     if (fills > 0)
         ReturnFreePages();

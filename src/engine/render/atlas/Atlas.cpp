@@ -12,12 +12,11 @@
 namespace engine {
 namespace {
 
-/// At a window 720 pixels high; the texture grows by a quarter of its height at a time until it is as large as this.
+/// At a window 720 pixels high. The texture takes one of the heights from the first on, each a quarter more than the
+/// one before, up to the largest.
 constexpr Vec2 SizeAt720(2048, 3584);
 constexpr int FirstHeightAt720 = 1024;
 constexpr float GrowthFactor = 1.25f;
-/// The top rows are kept for the white patch.
-constexpr int WhitePatchSize = 2;
 /// Two levels to an octave: a picture is never shrunk by more than 1.41, which needs no mipmaps to stay calm.
 constexpr float LevelsPerOctave = 2;
 /// Levels by which a picture may be enlarged before the next one is taken.
@@ -29,13 +28,18 @@ constexpr float LargePixelCount = 128 * 128;
 constexpr int DraftLevelOffset = -3; ///< an eighth of the pixels
 constexpr float OutlineStepsPerPixel = 4;
 
-glm::ivec2 LargestSize(float pixelRatio, int maxTextureSize) {
-    return glm::min(glm::ivec2(SizeAt720 * std::max(pixelRatio, 1.0f)), maxTextureSize);
+std::vector<int> HeightsFor(float pixelRatio, int maxTextureSize) {
+    const float ratio = std::max(pixelRatio, 1.0f);
+    const int largest = std::min(static_cast<int>(SizeAt720.y * ratio), maxTextureSize);
+    std::vector<int> heights;
+    for (float height = FirstHeightAt720 * ratio; static_cast<int>(height) < largest; height *= GrowthFactor)
+        heights.push_back(static_cast<int>(height));
+    heights.push_back(largest);
+    return heights;
 }
 
-glm::ivec2 FirstSize(float pixelRatio, int maxTextureSize) {
-    const glm::ivec2 largest = LargestSize(pixelRatio, maxTextureSize);
-    return {largest.x, std::min(static_cast<int>(FirstHeightAt720 * std::max(pixelRatio, 1.0f)), largest.y)};
+int WidthFor(float pixelRatio, int maxTextureSize) {
+    return std::min(static_cast<int>(SizeAt720.x * std::max(pixelRatio, 1.0f)), maxTextureSize);
 }
 
 } // namespace
@@ -44,13 +48,7 @@ Atlas::Atlas(const Font& font, WorkerPool& workers, float pixelRatio, int maxTex
     : _font(font),
       _workers(workers),
       _pixelRatio(pixelRatio),
-      _size(FirstSize(pixelRatio, maxTextureSize)),
-      _largestHeight(LargestSize(pixelRatio, maxTextureSize).y),
-      _packer(_size - glm::ivec2(0, WhitePatchSize)) {
-    Raster white(WhitePatchSize, WhitePatchSize, {});
-    std::ranges::fill(white.Pixels, Pixel{255, 255, 255, 255});
-    _uploads.push_back({{0, 0}, std::move(white)});
-}
+      _sheet(WidthFor(pixelRatio, maxTextureSize), HeightsFor(pixelRatio, maxTextureSize)) {}
 
 Atlas::~Atlas() {
     if (_background.valid())
@@ -58,6 +56,7 @@ Atlas::~Atlas() {
 }
 
 void Atlas::BeginFrame(bool exact) {
+    _sheet.BeginFrame();
     std::erase_if(_waits, [this](const auto& wait) { return wait.second.Last < _frame; });
     _requests.clear();
     _backgroundRequests.clear();
@@ -68,16 +67,16 @@ void Atlas::BeginFrame(bool exact) {
 const AtlasImage* Atlas::FindSprite(const Sprite& sprite, SpriteFilter filter, Vec2 scale) {
     const Key key{&sprite, 0, static_cast<int>(filter), LevelFor(UsefulScale(sprite, scale))};
     if (const auto found = _images.find(key); found != _images.end())
-        return Use(found->second);
-    if (const AtlasImage* borrowed = _isExact ? nullptr : Borrow(key))
-        return Use(*borrowed);
+        return _sheet.Use(found->second);
+    if (const AtlasSheet::Slot* borrowed = _isExact ? nullptr : Borrow(key))
+        return _sheet.Use(*borrowed);
     if (_isExact || !IsLarge(key)) {
         _requests.insert(key);
         return nullptr;
     }
     _backgroundRequests.insert(key);
-    if (const AtlasImage* standIn = FindNear(key, {1, -1, 2, 3, 4, 5, 6, -2, DraftLevelOffset}))
-        return Use(*standIn);
+    if (const AtlasSheet::Slot* standIn = FindNear(key, {1, -1, 2, 3, 4, 5, 6, -2, DraftLevelOffset}))
+        return _sheet.Use(*standIn);
     _requests.insert({key.Sprite, key.Character, key.Variant, key.Size + DraftLevelOffset});
     return nullptr;
 }
@@ -85,7 +84,7 @@ const AtlasImage* Atlas::FindSprite(const Sprite& sprite, SpriteFilter filter, V
 const AtlasImage* Atlas::FindGlyph(char32_t character, int emPixels, float outline) {
     const Key key{nullptr, character, static_cast<int>(std::lround(outline * OutlineStepsPerPixel)), emPixels};
     if (const auto found = _images.find(key); found != _images.end())
-        return Use(found->second);
+        return _sheet.Use(found->second);
     _requests.insert(key);
     return nullptr;
 }
@@ -114,47 +113,15 @@ std::vector<Atlas::Arrival> Atlas::TakeFromBackground() {
 }
 
 void Atlas::Admit(std::vector<Arrival> arrivals) {
-    // The tallest go first, as the others can fill the rest of their shelves.
-    std::ranges::stable_sort(arrivals, std::greater(), [](const Arrival& arrival) { return arrival.Pixels.Height; });
-    const auto placeRest = [&] {
-        bool isAllPlaced = true;
-        for (Arrival& arrival : arrivals)
-            isAllPlaced &= arrival.Position.has_value() || Place(arrival);
-        return isAllPlaced;
-    };
-    // Every shelf holds something that this frame shows: make room, or else start afresh with only that.
-    bool isAllPlaced = placeRest();
-    while (!isAllPlaced && Grow())
-        isAllPlaced = placeRest();
-    if (!isAllPlaced && _clearedFrame != _frame) {
-        Clear();
-        for (Arrival& arrival : arrivals)
-            arrival.Position.reset();
-        placeRest();
-    }
-    for (Arrival& arrival : arrivals) {
-        if (arrival.Position)
-            _uploads.push_back({*arrival.Position, std::move(arrival.Pixels)});
-    }
+    for (Arrival& arrival : arrivals)
+        _images[arrival.Key] = _sheet.Add(arrival.Image, std::move(arrival.Pixels));
+    _sheet.Place();
+    Forget(_sheet.TakeDropped());
 }
 
-bool Atlas::Grow() {
-    if (_size.y >= _largestHeight)
-        return false;
-    const int height = std::min(static_cast<int>(static_cast<float>(_size.y) * GrowthFactor), _largestHeight);
-    // What lies in the texture stays where it is, so only its share of the texture's height changes.
-    const float shrink = static_cast<float>(_size.y) / static_cast<float>(height);
-    for (auto& [key, image] : _images) {
-        image.UvOrigin.y *= shrink;
-        image.UvScale.y *= shrink;
-    }
-    _size.y = height;
-    _packer.Grow(height - WhitePatchSize);
-    return true;
-}
-
-std::vector<AtlasUpload> Atlas::TakeUploads() {
-    return std::exchange(_uploads, {});
+void Atlas::Forget(const std::vector<AtlasSheet::Slot>& slots) {
+    const std::set<AtlasSheet::Slot> gone(slots.begin(), slots.end());
+    std::erase_if(_images, [&](const auto& image) { return gone.contains(image.second); });
 }
 
 int Atlas::LevelFor(float scale) const {
@@ -170,19 +137,12 @@ float Atlas::UsefulScale(const Sprite& sprite, Vec2 scale) const {
     // A strip that is stretched along one axis gains nothing from more pixels.
     const float stretchLimit = std::max(std::min(scale.x, scale.y) * 1.25f, _pixelRatio);
     const float enlargeLimit = _pixelRatio * std::max(1.0f, LargestEnlargedSide / side);
-    const float textureLimit = static_cast<float>(_size.x) / side / std::exp2(1 / LevelsPerOctave) * 0.99f;
+    const float textureLimit = static_cast<float>(Size().x) / side / std::exp2(1 / LevelsPerOctave) * 0.99f;
     return std::max(std::min({std::max(scale.x, scale.y), stretchLimit, enlargeLimit, textureLimit}),
                     SmallestSide / side);
 }
 
-const AtlasImage* Atlas::Use(const AtlasImage& image) {
-    if (image.Hull.empty())
-        return nullptr;
-    _packer.Touch(image.ShelfTop, _frame);
-    return &image;
-}
-
-const AtlasImage* Atlas::Borrow(const Key& key) {
+const AtlasSheet::Slot* Atlas::Borrow(const Key& key) {
     Wait& wait = _waits.try_emplace(key, Wait{_frame, _frame}).first->second;
     wait.Last = _frame;
     if (_frame - wait.First >= FramesToSettle)
@@ -190,7 +150,7 @@ const AtlasImage* Atlas::Borrow(const Key& key) {
     return FindNear(key, {1, -1, 2, 3, 4, 5, 6});
 }
 
-const AtlasImage* Atlas::FindNear(const Key& key, std::initializer_list<int> levelOffsets) const {
+const AtlasSheet::Slot* Atlas::FindNear(const Key& key, std::initializer_list<int> levelOffsets) const {
     for (const int offset : levelOffsets) {
         const auto found = _images.find({key.Sprite, key.Character, key.Variant, key.Size + offset});
         if (found != _images.end())
@@ -216,8 +176,8 @@ Raster Atlas::Rasterise(const Key& key) const {
 Atlas::Arrival Atlas::Prepare(const Key& key) const {
     const Raster raster = Rasterise(key).Trimmed();
     if (raster.IsEmpty())
-        return {key, {.Bounds = {}, .Hull = {}, .ShelfTop = -1}, {}, {}};
-    return {key, {raster.Bounds, TraceHull(raster)}, raster.Extruded(), {}};
+        return {key, {}, {}};
+    return {key, {raster.Bounds, TraceHull(raster)}, raster.Extruded()};
 }
 
 std::vector<Atlas::Arrival> Atlas::PrepareAll(const std::set<Key>& keys) const {
@@ -225,36 +185,6 @@ std::vector<Atlas::Arrival> Atlas::PrepareAll(const std::set<Key>& keys) const {
     std::vector<Arrival> arrivals(list.size());
     _workers.ForEach(list.size(), [&](std::size_t index) { arrivals[index] = Prepare(list[index]); });
     return arrivals;
-}
-
-bool Atlas::Place(Arrival& arrival) {
-    auto& [key, image, raster, position] = arrival;
-    position.reset();
-    if (raster.IsEmpty()) {
-        _images[key] = image;
-        return true;
-    }
-    const auto slot = _packer.Allocate({raster.Width, raster.Height}, _frame);
-    if (!slot)
-        return false;
-    const int top = slot->Position.y;
-    if (slot->EvictedEnd > top) {
-        std::erase_if(_images, [&](const auto& entry) {
-            return entry.second.ShelfTop >= top && entry.second.ShelfTop < slot->EvictedEnd;
-        });
-    }
-    position = slot->Position + glm::ivec2(0, WhitePatchSize);
-    image.UvScale = Vec2(raster.Width, -raster.Height) / raster.Bounds.Size / Vec2(_size);
-    image.UvOrigin = Vec2(*position) / Vec2(_size) - raster.PointAt(0, 0) * image.UvScale;
-    image.ShelfTop = top;
-    _images[key] = image;
-    return true;
-}
-
-void Atlas::Clear() {
-    _images.clear();
-    _packer = ShelfPacker(_size - glm::ivec2(0, WhitePatchSize));
-    _clearedFrame = _frame;
 }
 
 } // namespace engine

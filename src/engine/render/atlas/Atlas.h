@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <future>
 #include <map>
-#include <optional>
 #include <set>
 #include <vector>
 
 #include "engine/render/SpriteFilter.h"
+#include "engine/render/atlas/AtlasChanges.h"
 #include "engine/render/atlas/AtlasImage.h"
+#include "engine/render/atlas/AtlasSheet.h"
 #include "engine/render/atlas/Raster.h"
-#include "engine/render/atlas/ShelfPacker.h"
 
 namespace engine {
 
@@ -19,16 +19,9 @@ class Font;
 class Sprite;
 class WorkerPool;
 
-/// Pixels on their way to the atlas texture.
-struct AtlasUpload {
-    glm::ivec2 Position;
-    Raster Pixels;
-};
-
 /// Keeps sprites and glyphs in one texture, each rasterised near the size at which it is shown. A lookup that finds
-/// nothing leaves a request; `Fill` meets the requests on all cores, and the frame is then recorded again.
-/// The texture starts small and grows only when one frame shows more than it holds; otherwise the pictures unused
-/// for longest make room.
+/// nothing leaves a request; `Fill` meets the requests on all cores, and the frame is then recorded again. Where the
+/// pictures lie in the texture, and how large it is, the sheet decides.
 /// A large picture would hold up its frame, so it is made in the background while a coarse draft stands in for it.
 class Atlas final {
 public:
@@ -37,10 +30,10 @@ public:
     /// Waits for the work in the background.
     ~Atlas();
 
-    glm::ivec2 Size() const { return _size; }
+    glm::ivec2 Size() const { return _sheet.Size(); }
     float PixelRatio() const { return _pixelRatio; }
     /// A place in the texture that is plain white.
-    Vec2 WhiteUv() const { return Vec2(1) / Vec2(_size); }
+    Vec2 WhiteUv() const { return Vec2(1) / Vec2(Size()); }
 
     /// In a frame that is not `exact`, a picture whose size is still changing borrows a near size that is at hand,
     /// and a large one may be a draft.
@@ -54,7 +47,7 @@ public:
 
     /// Rasterises what was asked for and takes in what the background has made. False when there was nothing.
     bool Fill();
-    std::vector<AtlasUpload> TakeUploads();
+    AtlasChanges TakeChanges() { return _sheet.TakeChanges(); }
 
 private:
     struct Key {
@@ -76,38 +69,30 @@ private:
         Atlas::Key Key;
         AtlasImage Image;
         Raster Pixels; ///< with a border of one pixel
-        std::optional<glm::ivec2> Position;
     };
 
     int LevelFor(float scale) const;
     float ScaleOf(int level) const;
     float UsefulScale(const Sprite& sprite, Vec2 scale) const;
-    const AtlasImage* Use(const AtlasImage& image);
-    const AtlasImage* Borrow(const Key& key);
-    const AtlasImage* FindNear(const Key& key, std::initializer_list<int> levelOffsets) const;
+    const AtlasSheet::Slot* Borrow(const Key& key);
+    const AtlasSheet::Slot* FindNear(const Key& key, std::initializer_list<int> levelOffsets) const;
     bool IsLarge(const Key& key) const;
     Raster Rasterise(const Key& key) const;
     Arrival Prepare(const Key& key) const;
     std::vector<Arrival> PrepareAll(const std::set<Key>& keys) const;
     std::vector<Arrival> TakeFromBackground();
     void Admit(std::vector<Arrival> arrivals);
-    bool Grow();
-    bool Place(Arrival& arrival);
-    void Clear();
+    void Forget(const std::vector<AtlasSheet::Slot>& slots);
 
     const Font& _font;
     WorkerPool& _workers;
     float _pixelRatio;
-    glm::ivec2 _size;
-    int _largestHeight;
-    ShelfPacker _packer;
-    std::map<Key, AtlasImage> _images;
+    AtlasSheet _sheet;
+    std::map<Key, AtlasSheet::Slot> _images;
     std::map<Key, Wait> _waits;
     std::set<Key> _requests;
     std::set<Key> _backgroundRequests;
-    std::vector<AtlasUpload> _uploads;
     std::int64_t _frame = 0;
-    std::int64_t _clearedFrame = 0;
     bool _isExact = false;
     std::future<std::vector<Arrival>> _background;
 };

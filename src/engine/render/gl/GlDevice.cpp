@@ -3,10 +3,11 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
-#include "engine/render/atlas/Atlas.h"
+#include "engine/render/atlas/AtlasChanges.h"
 #include "engine/render/gl/DrawList.h"
 
 namespace engine {
@@ -83,13 +84,14 @@ GLuint MakeTexture(glm::ivec2 size) {
     return texture;
 }
 
-/// Copies the bottom left of `from` into the bound texture.
-void CopyTexture(GLuint from, glm::ivec2 size) {
+/// Copies parts of `from` into the bound texture.
+void CopyTexture(GLuint from, std::span<const AtlasCopy> copies) {
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
+    for (const auto& [source, target, size] : copies)
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, target.x, target.y, source.x, source.y, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &framebuffer);
 }
@@ -109,16 +111,16 @@ int GlDevice::MaxTextureSize() const {
     return size;
 }
 
-void GlDevice::Upload(glm::ivec2 atlasSize, std::span<const AtlasUpload> uploads) {
-    if (atlasSize != _atlasSize) {
-        const GLuint old = std::exchange(_atlas, MakeTexture(atlasSize));
+void GlDevice::Upload(const AtlasChanges& changes) {
+    if (changes.Size != _atlasSize || !changes.Copies.empty()) {
+        const GLuint old = std::exchange(_atlas, MakeTexture(changes.Size));
         if (old != 0) {
-            CopyTexture(old, glm::min(_atlasSize, atlasSize));
+            CopyTexture(old, changes.Copies);
             glDeleteTextures(1, &old);
         }
-        _atlasSize = atlasSize;
+        _atlasSize = changes.Size;
     }
-    for (const auto& [position, raster] : uploads) {
+    for (const auto& [position, raster] : changes.Uploads) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, position.x, position.y, raster.Width, raster.Height, GL_RGBA,
                         GL_UNSIGNED_BYTE, raster.Pixels.data());
     }

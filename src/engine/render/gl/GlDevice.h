@@ -1,14 +1,12 @@
 #pragma once
 
-#include <span>
-
 #include "engine/base/Math.h"
 #include "engine/render/atlas/Raster.h"
 
 namespace engine {
 
 class DrawList;
-struct AtlasUpload;
+struct AtlasChanges;
 
 /// All that is asked of OpenGL ES 2: one texture, and triangles with or without it. Its context must be current, and
 /// frees the device's objects when it goes.
@@ -17,8 +15,8 @@ public:
     GlDevice();
 
     int MaxTextureSize() const;
-    /// A texture of another size keeps what the old one held, as far as it reaches.
-    void Upload(glm::ivec2 atlasSize, std::span<const AtlasUpload> uploads);
+    /// A texture of another size, or with copies, is a fresh one that takes the copies from the old one.
+    void Upload(const AtlasChanges& changes);
     /// Draws the list with its bottom left corner at `offset`, amid black bars.
     void Draw(const DrawList& list, glm::ivec2 offset);
     void Finish();
