@@ -180,8 +180,8 @@ def measure_drawing(build, bare_draw, rounds, seconds):
 
         plays, clears = take_turns(rounds, game, bare)
         draw = statistics.median(play["drawMsMean"] for play in plays)
-        show(f"drawing per frame in play, {size}, ms", f"{draw:.1f}", f"{bare_draw[size]:.1f}",
-             f"{3 * bare_draw[size]:.1f}")
+        limit = f"{3 * bare_draw[size]:.1f}" if size == SIZES[-1] else ""
+        show(f"drawing per frame in play, {size}, ms", f"{draw:.1f}", f"{bare_draw[size]:.1f}", limit)
         show("  the bare window's clear drawn offscreen, ms", "", f"{statistics.median(clears):.1f}")
         show("  resident memory in play, drawn offscreen, MB",
              f"{statistics.median(play['residentMb'] for play in plays):.0f}", "", limits[size])
