@@ -6,6 +6,7 @@
 
 #include "engine/host/EventPump.h"
 #include "engine/host/FrameLimiter.h"
+#include "engine/host/ProgramMain.h"
 #include "engine/host/WindowFlags.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
@@ -58,17 +59,9 @@ int main(int argc, char** argv) {
     engine::WindowOptions window{.Title = "Bare window"};
     engine::AddWindowFlags(app, window);
 
-    try {
-        app.parse(argc, argv);
-        Run(window);
-        return 0;
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? 0 : ExitBadInput;
-    } catch (const std::invalid_argument& error) {
-        std::cerr << "bare-window: " << error.what() << '\n';
-        return ExitBadInput;
-    } catch (const std::exception& error) {
-        std::cerr << "bare-window: " << error.what() << '\n';
-        return ExitCannotRun;
-    }
+    return engine::RunProgram(
+        app, argc, argv, [&] { Run(window); }, ExitBadInput,
+        [](const std::exception& error) {
+            return dynamic_cast<const std::invalid_argument*>(&error) != nullptr ? ExitBadInput : ExitCannotRun;
+        });
 }

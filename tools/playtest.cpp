@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/host/ProgramMain.h"
 #include "engine/host/WindowSize.h"
 #include "playtest/Script.h"
 #include "playtest/Session.h"
@@ -47,17 +48,10 @@ int main(int argc, char** argv) {
         ->required()
         ->check(CLI::ExistingFile | CLI::IsMember({"-"}));
 
-    try {
-        app.parse(argc, argv);
-        Play(options, scriptPath);
-        return 0;
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? 0 : ExitBadCall;
-    } catch (const playtest::ScriptError& error) {
-        std::cerr << "playtest: " << error.what() << '\n';
-        return ExitLineFailed;
-    } catch (const std::exception& error) {
-        std::cerr << "playtest: " << error.what() << '\n';
-        return ExitBadCall;
-    }
+    return engine::RunProgram(
+        app, argc, argv, [&] { Play(options, scriptPath); }, ExitBadCall,
+        [](const std::exception& error) {
+            const bool isLineFailed = dynamic_cast<const playtest::ScriptError*>(&error) != nullptr;
+            return isLineFailed ? ExitLineFailed : ExitBadCall;
+        });
 }

@@ -1,5 +1,4 @@
 #include <ctime>
-#include <iostream>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -10,6 +9,7 @@
 #include "engine/data/AssetError.h"
 #include "engine/data/Directories.h"
 #include "engine/host/MainLoop.h"
+#include "engine/host/ProgramMain.h"
 #include "engine/host/WindowFlags.h"
 #include "engine/render/Window.h"
 #include "engine/text/SystemLanguage.h"
@@ -36,9 +36,11 @@ void Play(const engine::WindowOptions& windowOptions) {
     engine::RunMainLoop(game.Engine(), window);
 }
 
-int Fail(const std::exception& error, int status) {
-    std::cerr << "pulse-road: " << error.what() << '\n';
-    return status;
+/// A bad setting or asset is the user's to mend; anything else is the machine's.
+int StatusOf(const std::exception& error) {
+    const bool isBadInput = dynamic_cast<const std::invalid_argument*>(&error) != nullptr ||
+                            dynamic_cast<const engine::AssetError*>(&error) != nullptr;
+    return isBadInput ? ExitBadInput : ExitCannotRun;
 }
 
 } // namespace
@@ -49,17 +51,6 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", "Pulse Road " PULSE_ROAD_VERSION);
     engine::AddWindowFlags(app, window);
 
-    try {
-        app.parse(argc, argv);
-        Play(window);
-        return 0;
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? 0 : ExitBadInput;
-    } catch (const std::invalid_argument& error) {
-        return Fail(error, ExitBadInput);
-    } catch (const engine::AssetError& error) {
-        return Fail(error, ExitBadInput);
-    } catch (const std::exception& error) {
-        return Fail(error, ExitCannotRun);
-    }
+    return engine::RunProgram(
+        app, argc, argv, [&] { Play(window); }, ExitBadInput, StatusOf);
 }
