@@ -1,5 +1,7 @@
 #include "engine/container/ObjectPool.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
@@ -23,6 +25,7 @@ Component& ObjectPoolBase::TakeCopy() {
         Grow();
     Component& copy = *_free.back();
     _free.pop_back();
+    _peakSpawnedCount = std::max(_peakSpawnedCount, SpawnedCount());
     return copy;
 }
 
