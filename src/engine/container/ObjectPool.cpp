@@ -16,6 +16,11 @@ void ObjectPoolBase::Fill(Container& container) {
     _group = scene.Root().Find(_options.GroupName);
     if (!_group)
         _group = &scene.CreateObject(_options.GroupName);
+    Reserve(_options.InitialCount);
+}
+
+void ObjectPoolBase::Reserve(int count) {
+    _options.InitialCount = std::max(_options.InitialCount, count);
     while (TotalCount() < _options.InitialCount)
         Grow();
 }

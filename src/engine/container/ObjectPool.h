@@ -21,6 +21,8 @@ public:
 
     /// Makes the initial copies. The container calls it once the pool can be found, since the copies ask for it.
     void Fill(Container& container);
+    /// Makes copies until it holds `count`, which from then on it counts as filled with. Only after `Fill`.
+    void Reserve(int count);
 
     int TotalCount() const { return static_cast<int>(_copies.size()); }
     int SpawnedCount() const { return static_cast<int>(_copies.size() - _free.size()); }
