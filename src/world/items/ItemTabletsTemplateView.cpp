@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/container/Container.h"
 #include "engine/data/Fields.h"
+#include "engine/render/Drawable.h"
 #include "engine/scene/SceneObject.h"
 #include "level/camera/CameraFraming.h"
 
@@ -41,13 +42,26 @@ void ItemTabletsTemplateView::Update() {
 }
 
 void ItemTabletsTemplateView::ResetTablets() {
-    for (Slot& slot : _slots) {
-        if (!slot.Tablet) {
-            slot.Tablet = &_tabletPool->Take();
-            slot.Tablet->Object().SetParent(&Object(), false);
-        }
+    if (!_slots.empty() && !_slots.front().Tablet)
+        TakeTablets();
+    for (const Slot& slot : _slots) {
         slot.Tablet->Transform().SetLocalPosition(slot.Position);
         slot.Tablet->Object().SetActive(true);
+    }
+}
+
+// Pictures of one order cover each other by the order in which they were made. Each place takes a tablet made after
+// those of the places before it, so that one which flies off passes beneath the tablets after it, whichever it took.
+void ItemTabletsTemplateView::TakeTablets() {
+    std::vector<ItemTabletView*> tablets;
+    for (std::size_t index = 0; index < _slots.size(); ++index)
+        tablets.push_back(&_tabletPool->Take());
+    std::ranges::sort(tablets, {}, [](const ItemTabletView* tablet) {
+        return tablet->Object().GetComponentInChildren<engine::Drawable>()->Serial();
+    });
+    for (std::size_t index = 0; index < _slots.size(); ++index) {
+        _slots[index].Tablet = tablets[index];
+        tablets[index]->Object().SetParent(&Object(), false);
     }
 }
 

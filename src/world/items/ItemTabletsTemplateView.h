@@ -38,6 +38,7 @@ private:
         ItemTabletView* Tablet = nullptr; ///< Null while the formation is off the road.
     };
 
+    void TakeTablets();
     bool IsAnyTabletPulled() const;
 
     std::vector<Slot> _slots;
