@@ -1,0 +1,50 @@
+#include "vehicle/VehicleBuilder.h"
+
+#include <fmt/format.h>
+
+#include "engine/data/AssetError.h"
+#include "engine/scene/Scene.h"
+#include "vehicle/PlayerControllerSettings.h"
+#include "vehicle/VehicleView.h"
+
+namespace game {
+
+VehicleBuilder::VehicleBuilder(engine::Scene& scene, const PlayerControllerSettings& settings)
+    : _scene(scene), _parent(scene.Require("Vehicles")), _settings(settings) {
+    for (const VehicleType type : engine::EnumValues<VehicleType>()) {
+        if (!_settings.VehicleModels.contains(type))
+            throw engine::AssetError(
+                fmt::format("settings/player.json: VehicleModels has no {}", engine::EnumName(type)));
+    }
+}
+
+VehicleView& VehicleBuilder::Build(VehicleType type) {
+    if (_vehicle && _vehicle->VehicleType() == type)
+        return *_vehicle;
+    Release();
+    const std::string name(engine::EnumName(type));
+    engine::SceneObject& object = _scene.Instantiate(_settings.VehicleModels.at(type), name, &_parent);
+    VehicleView& vehicle = object.RequireComponent<VehicleView>();
+    if (vehicle.VehicleType() != type)
+        throw engine::AssetError(fmt::format("settings/player.json: the model of {} is a {}", name,
+                                             engine::EnumName(vehicle.VehicleType())));
+    _vehicle = &vehicle;
+    return vehicle;
+}
+
+void VehicleBuilder::Dispose() {
+    if (_vehicle) {
+        for (engine::Disposable* part : _vehicle->Object().GetComponentsInChildren<engine::Disposable>())
+            part->Dispose();
+    }
+}
+
+void VehicleBuilder::Release() {
+    if (!_vehicle)
+        return;
+    Dispose();
+    _vehicle->Object().Destroy();
+    _vehicle = {};
+}
+
+} // namespace game
