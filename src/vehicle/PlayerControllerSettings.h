@@ -1,8 +1,8 @@
 #pragma once
 
 #include <map>
+#include <string>
 
-#include "engine/data/DataNode.h"
 #include "progress/vehicles/VehicleType.h"
 #include "vehicle/CarSettings.h"
 
@@ -21,8 +21,8 @@ struct PlayerControllerSettings {
     /// How hard the pieces of a broken flasher fly apart.
     float FlasherExplodeForce = 8;
     CarSettings CarSetting{};
-    /// What each vehicle is built from when a run needs it.
-    std::map<VehicleType, engine::Template> VehicleModels;
+    /// The template that each vehicle is built from when a run needs it.
+    std::map<VehicleType, std::string> VehicleModels;
 
     void Load(engine::Fields& fields);
 };
