@@ -30,7 +30,7 @@ struct PlayerStateData;
 struct PlayerVelocityData;
 
 /// One vehicle of the garage: its bodies, what they touch, and its flights. `VehicleBuilder` builds the one that a run
-/// needs, `PlayerController` shows it, and `Dispose` lets it go.
+/// needs and disposes of it when another is chosen; `PlayerController` shows it.
 class VehicleView : public View,
                     public engine::Disposable,
                     public IPlayerPositionListener,
