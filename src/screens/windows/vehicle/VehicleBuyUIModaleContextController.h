@@ -5,7 +5,7 @@
 
 namespace game {
 
-class MainUIModaleContext;
+class SpritesContainerView;
 class VehicleBuyUIModaleContext;
 struct ShowModaleWindowVehicleBuyData;
 struct SignalCoreVehicleBuyFail;
@@ -14,7 +14,7 @@ struct SignalCoreVehicleBuyFail;
 class VehicleBuyUIModaleContextController final : public engine::Disposable {
 public:
     VehicleBuyUIModaleContextController(VehicleBuyUIModaleContext& context, engine::SignalBus& signalBus,
-                                        const MainUIModaleContext& windows);
+                                        const SpritesContainerView& sprites);
 
     void Dispose() override { _subscriptions.Clear(); }
 
@@ -23,7 +23,7 @@ private:
     void OnBuyFail(const SignalCoreVehicleBuyFail& signal);
 
     VehicleBuyUIModaleContext& _context;
-    const MainUIModaleContext& _windows;
+    const SpritesContainerView& _sprites;
     engine::Subscriptions _subscriptions;
 };
 
