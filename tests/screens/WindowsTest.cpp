@@ -15,7 +15,6 @@
 #include "engine/ui/UserInterface.h"
 #include "engine/ui/layout/RectTransform.h"
 #include "level/GameControllerSettings.h"
-#include "screens/SpritesContainerView.h"
 #include "screens/header/HeaderUIContext.h"
 #include "screens/store/StoreUIContext.h"
 #include "screens/windows/achievements/AchievementsUIModaleContext.h"
@@ -230,7 +229,6 @@ TEST_F(WindowsTest, ARefusedVehicleLeadsToTheStoreAndIsBoughtWithThePack) {
     const SignalMenuClickVehicleItem click{.VehicleType = vehicle.VehicleType, .IsSelected = true};
     const auto& window = _game.Get<VehicleBuyUIModaleContext>();
     Open(click);
-    EXPECT_EQ(window.SpriteVehicle.Get(), _game.Get<SpritesContainerView>().GetVehicleMiniIcon(vehicle.VehicleType));
     ASSERT_TRUE(Press("OnClickBuy"));
     EXPECT_EQ(window.TextDescription.Get(), window.TextPrice.Get());
     ASSERT_TRUE(Press("OnClickGoStoreTablets"));

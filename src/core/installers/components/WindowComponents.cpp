@@ -6,12 +6,14 @@
 #include "screens/windows/MainUIModaleContextController.h"
 #include "screens/windows/ModaleWindowViewProvider.h"
 #include "screens/windows/vehicle/ModaleItemVehicleUIView.h"
+#include "screens/windows/vehicle/ModaleWindowVehicleBuyView.h"
+#include "screens/windows/vehicle/VehicleTypeObject.h"
 
 namespace game {
 
 void RegisterWindowComponents(engine::ComponentRegistry& registry) {
     registry.Add<MainUIModaleContextController, ModaleWindowView, ModaleWindowViewProvider>();
-    registry.Add<ModaleItemVehicleUIView>();
+    registry.Add<ModaleWindowVehicleBuyView, ModaleItemVehicleUIView, VehicleTypeObject>();
     registry.Add<StoreUIContextController, InappTypeObject>();
 }
 

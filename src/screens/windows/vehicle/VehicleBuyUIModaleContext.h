@@ -24,8 +24,6 @@ public:
     /// The vehicle's description, or the missing amount once a purchase has been refused.
     engine::TextProperty TextDescription{*this, "TextDescription"};
     engine::TextProperty TextPrice{*this, "TextPrice"};
-    /// The vehicle's picture, on the stage.
-    engine::SpriteProperty SpriteVehicle{*this, "SpriteVehicle"};
     /// Otherwise the price is in panaceas.
     engine::Property<bool> IsTabletPrice{*this, "IsTabletPrice"};
     /// True until a purchase is refused.

@@ -3,15 +3,16 @@
 #include "core/signals/EconomySignals.h"
 #include "core/signals/ModaleWindowSignals.h"
 #include "core/utils/Utils.h"
-#include "screens/SpritesContainerView.h"
+#include "screens/windows/MainUIModaleContext.h"
+#include "screens/windows/vehicle/ModaleWindowVehicleBuyView.h"
 #include "screens/windows/vehicle/VehicleBuyUIModaleContext.h"
 
 namespace game {
 
 VehicleBuyUIModaleContextController::VehicleBuyUIModaleContextController(VehicleBuyUIModaleContext& context,
                                                                          engine::SignalBus& signalBus,
-                                                                         const SpritesContainerView& sprites)
-    : _context(context), _sprites(sprites) {
+                                                                         const MainUIModaleContext& windows)
+    : _context(context), _windows(windows) {
     _subscriptions.Add<SignalMenuShowModaleWindow<ShowModaleWindowVehicleBuyData>>(
         signalBus, [this](const auto& signal) { OnShow(signal.Data); });
     _subscriptions.Add<SignalCoreVehicleBuyFail>(signalBus, [this](const auto& signal) { OnBuyFail(signal); });
@@ -23,9 +24,10 @@ void VehicleBuyUIModaleContextController::OnShow(const ShowModaleWindowVehicleBu
     _context.TextDescription.Set(data.TextDescription);
     _context.TextPrice.Set(Utils::SweetMoney(data.Price));
     _context.VehicleType = data.VehicleType;
-    _context.SpriteVehicle.Set(_sprites.GetVehicleMiniIcon(data.VehicleType));
     _context.IsEnoughResource.Set(true);
     _context.IsShowBuyButton.Set(data.Price > 0);
+    if (auto* view = dynamic_cast<ModaleWindowVehicleBuyView*>(_windows.ModaleWindowViewVehicleBuy.Get()))
+        view->SetVehicleActive(data.VehicleType);
 }
 
 void VehicleBuyUIModaleContextController::OnBuyFail(const SignalCoreVehicleBuyFail& signal) {

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class SpritesContainerView;
+class MainUIModaleContext;
 class VehicleBuyUIModaleContext;
 struct ShowModaleWindowVehicleBuyData;
 struct SignalCoreVehicleBuyFail;
@@ -14,7 +14,7 @@ struct SignalCoreVehicleBuyFail;
 class VehicleBuyUIModaleContextController final : public engine::Disposable {
 public:
     VehicleBuyUIModaleContextController(VehicleBuyUIModaleContext& context, engine::SignalBus& signalBus,
-                                        const SpritesContainerView& sprites);
+                                        const MainUIModaleContext& windows);
 
     void Dispose() override { _subscriptions.Clear(); }
 
@@ -23,7 +23,7 @@ private:
     void OnBuyFail(const SignalCoreVehicleBuyFail& signal);
 
     VehicleBuyUIModaleContext& _context;
-    const SpritesContainerView& _sprites;
+    const MainUIModaleContext& _windows;
     engine::Subscriptions _subscriptions;
 };
 
