@@ -51,7 +51,7 @@ void ItemTabletsTemplateView::ResetTablets() {
 }
 
 // Pictures of one order cover each other by the order in which they were made. Each place takes a tablet made after
-// those of the places before it, so that one which flies off passes beneath the tablets after it, whichever it took.
+// those of the places before it, so that one which flies off passes beneath those after it, whichever copies they are.
 void ItemTabletsTemplateView::TakeTablets() {
     std::vector<ItemTabletView*> tablets;
     for (std::size_t index = 0; index < _slots.size(); ++index)
