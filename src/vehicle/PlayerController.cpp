@@ -7,9 +7,8 @@
 #include "core/state/CoreStateData.h"
 #include "core/utils/AsyncProcessor.h"
 #include "core/utils/Utils.h"
-#include "engine/data/AssetError.h"
 #include "engine/render/particles/ParticleCollision.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "entities/Contexts.h"
 #include "level/GameControllerSettings.h"
@@ -17,6 +16,7 @@
 #include "level/camera/MainCameraView.h"
 #include "progress/PlayerData.h"
 #include "road/points/RoadPointsListData.h"
+#include "vehicle/VehicleBuilder.h"
 #include "vehicle/VehicleView.h"
 #include "vehicle/records/PlayerPositionData.h"
 #include "vehicle/records/PlayerSizeData.h"
@@ -36,7 +36,7 @@ constexpr float StartingDelayFactor = 5;
 } // namespace
 
 PlayerController::PlayerController(engine::SignalBus& signalBus, engine::Log& log, engine::Tweens& tweens,
-                                   engine::Scene& scene, MainCameraView& mainCameraView, Contexts& contexts,
+                                   VehicleBuilder& vehicles, MainCameraView& mainCameraView, Contexts& contexts,
                                    CoreStateData& coreStateData, PlayerPositionData& positionData,
                                    PlayerSizeData& sizeData, PlayerViewData& viewData, PlayerData& playerData,
                                    GameControllerSettings& gameSettings, GameCountersData& countersData,
@@ -56,14 +56,9 @@ PlayerController::PlayerController(engine::SignalBus& signalBus, engine::Log& lo
       _roadPoints(roadPoints),
       _playerEntity(playerEntity),
       _asyncProcessor(asyncProcessor),
-      _vehicles(scene.Root().GetComponentsInChildren<VehicleView>()),
+      _vehicles(vehicles),
       _screenSize(contexts.Game().Size().Value),
       _initRoadPositionY(contexts.Game().InitRoadPosY().Value) {
-    for (const VehicleType type : engine::EnumValues<VehicleType>()) {
-        if (std::ranges::count(_vehicles, type, &VehicleView::VehicleType) == 0)
-            throw engine::AssetError(
-                fmt::format("scene/vehicles.json: the vehicle {} is missing", engine::EnumName(type)));
-    }
     Subscribe();
 }
 
@@ -129,10 +124,9 @@ void PlayerController::Reanimate() {
 }
 
 VehicleView& PlayerController::ShowCurrentVehicle() {
-    const VehicleType type = _playerData.CurrentVehicleType();
-    for (VehicleView* vehicle : _vehicles)
-        vehicle->Object().SetActive(vehicle->VehicleType() == type);
-    return **std::ranges::find(_vehicles, type, &VehicleView::VehicleType);
+    VehicleView& vehicle = _vehicles.Build(_playerData.CurrentVehicleType());
+    vehicle.Object().SetActive(true);
+    return vehicle;
 }
 
 float PlayerController::StartHeight() const {

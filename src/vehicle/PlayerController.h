@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/base/Math.h"
 #include "engine/container/Lifecycle.h"
 #include "engine/signals/Subscriptions.h"
@@ -9,7 +7,6 @@
 
 namespace engine {
 class Log;
-class Scene;
 class Tweens;
 } // namespace engine
 
@@ -21,6 +18,7 @@ class GameCountersData;
 class MainCameraView;
 class PlayerData;
 class PlayerEntity;
+class VehicleBuilder;
 class VehicleView;
 struct CoreStateData;
 struct GameControllerSettings;
@@ -36,7 +34,7 @@ class PlayerController final : public engine::Tickable, public engine::Disposabl
 public:
     using Settings = PlayerControllerSettings;
 
-    PlayerController(engine::SignalBus& signalBus, engine::Log& log, engine::Tweens& tweens, engine::Scene& scene,
+    PlayerController(engine::SignalBus& signalBus, engine::Log& log, engine::Tweens& tweens, VehicleBuilder& vehicles,
                      MainCameraView& mainCameraView, Contexts& contexts, CoreStateData& coreStateData,
                      PlayerPositionData& positionData, PlayerSizeData& sizeData, PlayerViewData& viewData,
                      PlayerData& playerData, GameControllerSettings& gameSettings, GameCountersData& countersData,
@@ -72,7 +70,7 @@ private:
     PlayerEntity& _playerEntity;
     AsyncProcessor& _asyncProcessor;
 
-    std::vector<VehicleView*> _vehicles;
+    VehicleBuilder& _vehicles;
     engine::Vec2 _screenSize;
     float _initRoadPositionY;
     engine::Tween _leftScreenDelay;

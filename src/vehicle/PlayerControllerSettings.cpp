@@ -9,6 +9,7 @@ void PlayerControllerSettings::Load(engine::Fields& fields) {
     fields.Read("FlasherSpeedMultiplyValue", FlasherSpeedMultiplyValue);
     fields.Read("FlasherExplodeForce", FlasherExplodeForce);
     fields.Read("CarSetting", CarSetting);
+    fields.Read("VehicleModels", VehicleModels);
 }
 
 } // namespace game

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <map>
+#include <string>
+
+#include "progress/vehicles/VehicleType.h"
 #include "vehicle/CarSettings.h"
 
 namespace engine {
@@ -17,6 +21,8 @@ struct PlayerControllerSettings {
     /// How hard the pieces of a broken flasher fly apart.
     float FlasherExplodeForce = 8;
     CarSettings CarSetting{};
+    /// The template that each vehicle is built from when a run needs it.
+    std::map<VehicleType, std::string> VehicleModels;
 
     void Load(engine::Fields& fields);
 };

@@ -51,7 +51,6 @@ void VehicleView::Construct(engine::Container& container) {
     container.Inject(_signalBus, _impactReporter, _coreStateData, _playerStateData, _positionData, _velocityData,
                      _countersData);
     Subscribe();
-    container.Lifecycle().AddDisposable(*this);
     Initialize(container.Resolve<PlayerEntity>());
 }
 
@@ -91,7 +90,16 @@ void VehicleView::Subscribe() {
     });
 }
 
+void VehicleView::Dispose() {
+    _subscriptions.Clear();
+    _playerEntity->RemovePlayerPositionListener(*this, false);
+    _playerEntity->RemoveSimulateRigidbodyListener(*this, false);
+    _playerEntity->RemoveSimulateRigidbodyRemovedListener(*this, false);
+    _playerEntity->RemoveRotationListener(*this, false);
+}
+
 void VehicleView::Initialize(PlayerEntity& playerEntity) {
+    _playerEntity = &playerEntity;
     _steadyForce = &_bodyRB->Object().RequireComponent<engine::SteadyForce>();
     _kick = &_bodyRB->Object().RequireComponent<RoadKick>();
     playerEntity.AddPlayerPositionListener(*this);

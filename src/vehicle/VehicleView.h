@@ -29,8 +29,8 @@ struct PlayerPositionData;
 struct PlayerStateData;
 struct PlayerVelocityData;
 
-/// One vehicle of the garage: its bodies, what they touch, and its flights. The scene holds all of them, hidden, and
-/// `PlayerController` shows one for each run.
+/// One vehicle of the garage: its bodies, what they touch, and its flights. `VehicleBuilder` builds the one that a run
+/// needs and disposes of it when another is chosen; `PlayerController` shows it.
 class VehicleView : public View,
                     public engine::Disposable,
                     public IPlayerPositionListener,
@@ -53,7 +53,7 @@ public:
 
     void Load(engine::Fields& fields) override;
     void Construct(engine::Container& container) override;
-    void Dispose() override { _subscriptions.Clear(); }
+    void Dispose() override;
     /// To be called in `Play` only.
     void FixedUpdate() override;
 
@@ -107,6 +107,7 @@ private:
     engine::LayerMask _roadLayer;
     bool _isPlayerCollideRoad = false;
 
+    PlayerEntity* _playerEntity = nullptr;
     engine::Injected<engine::SignalBus> _signalBus;
     engine::Injected<ImpactReporter> _impactReporter;
     engine::Injected<CoreStateData> _coreStateData;

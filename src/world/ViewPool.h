@@ -28,6 +28,7 @@ public:
 
     View& SpawnView(engine::Vec3 position) final { return Spawn(position); }
     void DespawnView(View& view) final { this->Despawn(static_cast<T&>(view)); }
+    void ReserveViews(int count) final { this->Reserve(count); }
 };
 
 } // namespace game

@@ -127,6 +127,30 @@ TEST_F(MenusTest, TheGarageSnapsToCardsAndDrivesOnlyAnOwnedVehicle) {
     EXPECT_TRUE(taps.back().IsSelected) << "play offers the locked vehicle";
 }
 
+TEST_F(MenusTest, TheGarageHasItsCardsOnlyWhileItOrTheStoreAboveItIsOpen) {
+    const engine::SceneObject& cards =
+        *_game.Engine().Scene().Root().Find("UICamera/Canvas/MainMenuLayer/Garage/Carousel/Cards");
+    const auto& centred = _game.Record<SignalMenuVehicleItemChange>();
+    struct Step {
+        const char* Script;
+        std::size_t Cards;
+    };
+    EXPECT_EQ(cards.Children().size(), 0u) << "none before the garage opens";
+    for (const Step step :
+         {Step{"click OnClickVehicleMenu\nwait 1", 30},
+          {"click OnClickStore\nwait 0.5", 30},
+          {"back\nwait 0.5", 30},
+          {"back\nwait 0.5", 0},
+          {"click OnClickVehicleMenu\nwait 1\nswipe 0.55 0.5 0.3 0.5 1\nwait 1.5", 30},
+          {"back\nwait 0.5\nclick OnClickVehicleMenu\nwait 1", 30},
+          {"click OnClickStartEndlessGame\nuntil 2 screen == InGameMenuContext\nuntil 0 vehicle == Ambulance", 0}}) {
+        ASSERT_TRUE(_game.Run(step.Script));
+        EXPECT_EQ(cards.Children().size(), step.Cards) << step.Script;
+    }
+    EXPECT_EQ(std::ranges::count(centred, VehicleType::Medbox, &SignalMenuVehicleItemChange::VehicleType), 1)
+        << "the cards made again snap as before";
+}
+
 TEST_F(MenusTest, AVehicleBadgeShowsFromAffordableUntilAskedFor) {
     SetTablets(999);
     EXPECT_FALSE(_menu.IsShowNewVehicleNotification.Get());

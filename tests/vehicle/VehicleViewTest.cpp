@@ -69,7 +69,7 @@ TEST(PlayerController, ReportsAVehicleThatStaysBelowTheScreenAndRevivesItOnTheRo
 
 TEST(PlayerController, AVehicleThatWasHiddenWhileALevelEndedStillDrives) {
     TestDrive drive;
-    VehicleView& first = *drive.Get<PlayerViewData>().Vehicle;
+    const engine::Ref<VehicleView> first = drive.Get<PlayerViewData>().Vehicle;
     for (const bool isSimulated : {false, true}) {
         drive.Get<PlayerEntity>().SetSimulateRigidbody(isSimulated);
         drive.RunFrame();
@@ -80,7 +80,7 @@ TEST(PlayerController, AVehicleThatWasHiddenWhileALevelEndedStillDrives) {
     drive.Get<PlayerData>().SetCurrentVehicleType(VehicleType::TankAmbulance);
     drive.Publish(SignalMenuClickPlay{.GameType = GameType::Endless});
     drive.Wait(4);
-    EXPECT_FALSE(first.IsActive());
+    EXPECT_FALSE(first && first->IsActive());
     EXPECT_GT(drive.Body().Position().x, 0);
 }
 

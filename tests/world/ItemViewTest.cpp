@@ -1,5 +1,8 @@
+#include <set>
+
 #include "core/signals/HealthSignals.h"
 #include "core/signals/MenuSignals.h"
+#include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "level/GameCountersData.h"
 #include "level/pools/PoolController.h"
@@ -31,7 +34,9 @@ protected:
 
     /// Items and their effects that are out of their pools.
     int SpawnedCount() {
-        return _drive.Get<ItemTabletView::Pool>().SpawnedCount() + _drive.Get<ItemPanaceaView::Pool>().SpawnedCount() +
+        return _drive.Get<ItemTabletView::Pool>().SpawnedCount() +
+               _drive.Get<ItemTabletView::RoadPool>().SpawnedCount() +
+               _drive.Get<ItemPanaceaView::Pool>().SpawnedCount() +
                _drive.Get<ItemMedicineView::Pool>().SpawnedCount() +
                _drive.Get<ItemMedicineBoxView::Pool>().SpawnedCount() +
                _drive.Get<ItemTabletImpactEffectView::Pool>().SpawnedCount();
@@ -72,6 +77,35 @@ TEST_F(ItemViewTest, TheMagnetGathersAWholeFormationEachTimeItIsPlaced) {
         _drive.Wait(1);
         EXPECT_EQ(Counters().CurrentTabletsCount, expected);
     }
+}
+
+TEST_F(ItemViewTest, AFormationHoldsItsTabletsOnlyWhileItIsOnTheRoad) {
+    const auto tabletsOf = [](const ItemTabletsTemplateView& formation) {
+        return formation.Object().GetComponentsInChildren<ItemTabletView>();
+    };
+    for (const auto* formation : _drive.Get<engine::Scene>().Root().GetComponentsInChildren<ItemTabletsTemplateView>())
+        EXPECT_TRUE(tabletsOf(*formation).empty()) << formation->Object().Name();
+
+    const auto& pool = _drive.Get<ItemTabletView::RoadPool>();
+    const int made = pool.TotalCount();
+    const auto& formation = PlaceFormation({4, 3});
+    const auto tablets = tabletsOf(formation);
+    ASSERT_FALSE(tablets.empty());
+    EXPECT_EQ(pool.SpawnedCount(), std::ssize(tablets));
+    std::set<int> ids;
+    std::set<std::pair<float, float>> places;
+    for (const ItemTabletView* tablet : tablets) {
+        EXPECT_TRUE(tablet->IsActive());
+        ids.insert(tablet->Id());
+        places.emplace(tablet->Transform().LocalPosition().x, tablet->Transform().LocalPosition().y);
+    }
+    EXPECT_EQ(ids.size(), tablets.size()) << "each tablet keeps an id of its own";
+    EXPECT_EQ(places.size(), tablets.size()) << "each tablet lies in a place of its own";
+
+    ASSERT_TRUE(_drive.WaitUntil(8, [&] { return !formation.IsActive(); }));
+    EXPECT_TRUE(tabletsOf(formation).empty());
+    EXPECT_EQ(pool.SpawnedCount(), 0);
+    EXPECT_EQ(pool.TotalCount(), made);
 }
 
 TEST_F(ItemViewTest, ATabletSwitchedOffInFlightStillCounts) {

@@ -4,6 +4,8 @@
 
 #include "core/state/CoreStateData.h"
 #include "engine/base/Clock.h"
+#include "engine/container/Container.h"
+#include "engine/container/ObjectPool.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "level/GameCountersData.h"
@@ -72,6 +74,13 @@ nlohmann::ordered_json ReportStats(Session& session) {
     stats["tweens"] = session.Engine().Tweens().Count();
     stats["residentMb"] = Rounded(ResidentMegabytes());
     return stats;
+}
+
+nlohmann::ordered_json ReportPools(Session& session) {
+    nlohmann::ordered_json pools;
+    for (const engine::ObjectPoolBase* pool : session.Engine().Container().ListOf<engine::ObjectPoolBase>())
+        pools[pool->GroupName()] = {{"made", pool->TotalCount()}, {"peak", pool->PeakSpawnedCount()}};
+    return pools;
 }
 
 } // namespace playtest

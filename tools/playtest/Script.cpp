@@ -83,9 +83,14 @@ void RunCommand(Session& session, ScriptLine& line, std::ostream& output) {
         return Monkey(session).Play(line.Seconds());
     if (command == "shot")
         return session.Shot(line.Rest());
-    if (command != "state" && command != "stats")
+    if (command == "state")
+        output << ReportState(session) << std::endl;
+    else if (command == "stats")
+        output << ReportStats(session) << std::endl;
+    else if (command == "pools")
+        output << ReportPools(session) << std::endl;
+    else
         throw ScriptError("unknown command");
-    output << (command == "state" ? ReportState(session) : ReportStats(session)) << std::endl;
 }
 
 } // namespace

@@ -33,6 +33,7 @@
 #include "services/achievements/AchievementsController.h"
 #include "vehicle/ImpactReporter.h"
 #include "vehicle/PlayerController.h"
+#include "vehicle/VehicleBuilder.h"
 #include "vehicle/car/CarViewCorrectPhysicsController.h"
 #include "vehicle/car/CarViewWheelsController.h"
 #include "vehicle/flasher/PlayerFlasherController.h"
@@ -71,6 +72,7 @@ void BindRoadServices(engine::Container& container) {
 }
 
 void BindVehicleServices(engine::Container& container) {
+    container.BindSingle<VehicleBuilder>();
     container.BindSingle<PlayerController>();
     container.BindSingle<PlayerSpeedController>();
     container.BindSingle<PlayerStateController>();
@@ -84,8 +86,8 @@ void BindRunServices(engine::Container& container) {
     container.BindCached<CameraFraming>();
     container.BindSingle<RoadSwitchPartsController>();
     container.BindCached<HumanViewPhysicsController>();
-    container.BindTransient<CarViewCorrectPhysicsController>();
-    container.BindTransient<CarViewWheelsController>();
+    container.BindCached<CarViewCorrectPhysicsController>();
+    container.BindCached<CarViewWheelsController>();
     container.BindCached<ImpactReporter>();
     container.BindSingle<GameController>();
     container.BindSingle<GameSpawnEntitiesController>();

@@ -66,6 +66,7 @@ void BindPickupPools(PoolBinder& pools) {
     pools.Bind<ItemMedicineView::Pool>(PoolItemType::ItemMedicineView, InitItemEntity);
     pools.Bind<ItemMedicineBoxView::Pool>(PoolItemType::ItemMedicineBoxView, InitItemEntity);
     pools.Bind<ItemTabletView::Pool>(PoolItemType::ItemTabletView, InitItemEntity);
+    pools.Bind<ItemTabletView::RoadPool>(PoolItemType::ItemRoadTablet, InitItemEntity);
     pools.Bind<ItemPanaceaView::Pool>(PoolItemType::ItemPanaceaView, InitItemEntity);
 
     pools.Bind<BonusItemsMagnetView::Pool>(PoolItemType::BonusItemsMagnet, InitBonusEntity);

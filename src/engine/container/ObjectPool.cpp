@@ -1,5 +1,7 @@
 #include "engine/container/ObjectPool.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
@@ -14,6 +16,11 @@ void ObjectPoolBase::Fill(Container& container) {
     _group = scene.Root().Find(_options.GroupName);
     if (!_group)
         _group = &scene.CreateObject(_options.GroupName);
+    Reserve(_options.InitialCount);
+}
+
+void ObjectPoolBase::Reserve(int count) {
+    _options.InitialCount = std::max(_options.InitialCount, count);
     while (TotalCount() < _options.InitialCount)
         Grow();
 }
@@ -23,6 +30,7 @@ Component& ObjectPoolBase::TakeCopy() {
         Grow();
     Component& copy = *_free.back();
     _free.pop_back();
+    _peakSpawnedCount = std::max(_peakSpawnedCount, SpawnedCount());
     return copy;
 }
 

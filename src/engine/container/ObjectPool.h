@@ -21,9 +21,13 @@ public:
 
     /// Makes the initial copies. The container calls it once the pool can be found, since the copies ask for it.
     void Fill(Container& container);
+    /// Makes copies until it holds `count`, which from then on it counts as filled with. Only after `Fill`.
+    void Reserve(int count);
 
     int TotalCount() const { return static_cast<int>(_copies.size()); }
     int SpawnedCount() const { return static_cast<int>(_copies.size() - _free.size()); }
+    /// The most copies that were out at once.
+    int PeakSpawnedCount() const { return _peakSpawnedCount; }
     /// It had to make more copies than it was filled with.
     bool HasGrown() const { return TotalCount() > _options.InitialCount; }
     const std::string& GroupName() const { return _options.GroupName; }
@@ -44,6 +48,7 @@ private:
     SceneObject* _group = nullptr;
     std::vector<Component*> _copies;
     std::vector<Component*> _free;
+    int _peakSpawnedCount = 0;
 };
 
 /// Inactive copies of one template, each with a `T` on its top object. It grows when it is empty and never shrinks.

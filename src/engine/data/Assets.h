@@ -36,6 +36,8 @@ public:
     /// Lets go of the files as they were read, which only serve to expand others. What is expanded stays; a file
     /// that is asked for later is read again.
     void ForgetSources() { _sources.clear(); }
+    /// Lets go of a file as expanded, once nothing points into it; one that is asked for later is read again.
+    void Forget(const std::string& name) { _expanded.erase(name); }
 
 private:
     const DataValue& Source(const std::string& name, const DataValue* reference);

@@ -10,6 +10,7 @@
 #include "engine/container/Container.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "level/pools/PoolControllerSettings.h"
 #include "level/pools/ViewPools.h"
 #include "level/stages/GameComplexityStateData.h"
 #include "world/IViewPool.h"
@@ -112,6 +113,12 @@ ItemTabletsTemplateView* PoolController::PoolTabletsTemplate(int moveScore) {
     if (formation)
         formation->Object().SetActive(true);
     return formation;
+}
+
+void PoolController::PrepareForLevel(SpawnEntityType type) {
+    const auto kind = PoolKindOf(type);
+    if (kind && _pools.ByKind.contains(*kind))
+        _pools.ByKind.at (*kind)().ReserveViews(_container.Resolve<PoolControllerSettings>().GetLevelInitCount(*kind));
 }
 
 void PoolController::SpawnBurst(engine::Vec3 pos, int count, float durationFactor, engine::Vec2 scatter,

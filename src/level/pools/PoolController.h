@@ -42,6 +42,8 @@ public:
     void SpawnTablets(engine::Vec3 pos, int count, float durationFactor);
     /// Switches on a free formation that suits the distance, in metres. Null when all are in use.
     ItemTabletsTemplateView* PoolTabletsTemplate(int moveScore);
+    /// Makes ready, as a level starts, the views of a kind that it places.
+    void PrepareForLevel(SpawnEntityType type);
 
 private:
     /// Calls `spawn` that many times within the next moments, each time with a point near `pos`. The rewards are the

@@ -28,6 +28,10 @@ int PoolControllerSettings::GetInitCount(PoolItemType type) const {
     return RowOf(PoolItems, type).InitCount;
 }
 
+int PoolControllerSettings::GetLevelInitCount(PoolItemType type) const {
+    return RowOf(PoolItems, type).LevelInitCount;
+}
+
 void PoolControllerSettings::Load(engine::Fields& fields) {
     fields.Read("PoolItems", PoolItems);
 }

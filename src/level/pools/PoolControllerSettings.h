@@ -18,6 +18,7 @@ struct PoolControllerSettings {
     /// Both stop the start-up when the kind has no row.
     const engine::Template& GetTemplateObject(PoolItemType type) const;
     int GetInitCount(PoolItemType type) const;
+    int GetLevelInitCount(PoolItemType type) const;
 
     void Load(engine::Fields& fields);
 };

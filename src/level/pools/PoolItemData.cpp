@@ -8,6 +8,7 @@ void PoolItemData::Load(engine::Fields& fields) {
     fields.Require("ItemType", ItemType);
     fields.Require("TemplateObject", TemplateObject);
     fields.Read("InitCount", InitCount);
+    fields.Read("LevelInitCount", LevelInitCount);
 }
 
 } // namespace game

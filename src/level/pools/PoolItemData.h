@@ -16,6 +16,8 @@ struct PoolItemData {
     engine::Template TemplateObject{};
     /// The views made at start-up; an empty pool makes more.
     int InitCount = 0;
+    /// Those it holds from the start of a level that places the kind: a level places only its own pathogen.
+    int LevelInitCount = 0;
 
     void Load(engine::Fields& fields);
 };

@@ -11,6 +11,7 @@ ENGINE_ENUM(PoolItemType, DiseaseFluView, DiseaseLungCancerView, DiseaseHIVView,
             ItemPanaceaView, ItemTabletView, ObstacleSyringeView, ObstacleHammerView, ObstacleSingleScalpelView,
             ObstacleScalpelsView, ObstacleEnemaView, ObstacleLaserScope, ObstacleSpinLaserScope, FXDiseaseImpactSmoke,
             FXDiseaseAction, FXObstacleSyringeImpact, FXItemTabletImpact, FXDiseaseImpactCount, BonusItemsMagnet,
-            FXItemsMagnetAura, UIHeaderProgressDiseaseItem, FXBoosterArea, FXObstacleHammerButtonImpact);
+            FXItemsMagnetAura, UIHeaderProgressDiseaseItem, FXBoosterArea, FXObstacleHammerButtonImpact,
+            ItemRoadTablet);
 
 } // namespace game

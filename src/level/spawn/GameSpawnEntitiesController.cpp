@@ -53,6 +53,10 @@ GameSpawnEntitiesController::GameSpawnEntitiesController(
       _log(log) {
     _log.Info("GameSpawnEntitiesController->()");
     _subscriptions.Add<SignalCoreUpdateScore>(signalBus, [this](const auto& score) { OnUpdateScore(score); });
+    _subscriptions.Add<SignalCorePreGameStart>(signalBus, [this](const auto& start) {
+        if (start.GameType == GameType::Level)
+            _poolController.PrepareForLevel(GetSpawnEntityByDisease());
+    });
     _subscriptions.Add<SignalCoreGameOver>(signalBus, [this] {
         _itemSpawnPosX = 0;
         _lastMoveScore = 0;

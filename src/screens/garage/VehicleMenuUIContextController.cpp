@@ -35,7 +35,7 @@ void VehicleMenuUIContextController::Construct(engine::Container& container) {
     container.Inject(_signalBus, _settings, _playerData, _coreStateData, _log);
     _log->Info("VehicleMenuUIContextController->Construct");
     Subscribe();
-    BuildCards(container);
+    MakeCards(container);
     _itemChanged = _vehiclesSnapScrollView->ActionItemChanged.Listen([this](int index) { SetupVehicleItem(index); });
 }
 
@@ -55,6 +55,13 @@ void VehicleMenuUIContextController::Subscribe() {
         FillCards();
         _vehiclesSnapScrollView->Activate(IndexOf(_playerData->CurrentVehicleType()));
     });
+    _subscriptions.Add<SignalMenuStateChange>(bus, [this](const SignalMenuStateChange& change) {
+        using enum BaseUIContextType;
+        if (change.CurrentContextType == VehicleMenuContext)
+            BuildCardObjects();
+        else if (change.CurrentContextType != Store)
+            DestroyCardObjects();
+    });
     _subscriptions.Add<SignalMenuClickVehicleItem>(bus, [this](const auto& click) {
         if (!click.IsSelected)
             _vehiclesSnapScrollView->SetSelectedItem(IndexOf(click.VehicleType), false);
@@ -70,17 +77,37 @@ void VehicleMenuUIContextController::Subscribe() {
     });
 }
 
-void VehicleMenuUIContextController::BuildCards(engine::Container& container) {
+void VehicleMenuUIContextController::MakeCards(engine::Container& container) {
     const auto& sprites = container.Resolve<SpritesContainerView>();
     for (const VehicleData& vehicle : _settings->VehiclesDataList) {
         ItemVehicleContextData& card = *_cards.emplace_back(container.Make<ItemVehicleContextData>());
         card.VehicleType = vehicle.VehicleType;
         card.SpriteIcon.Set(sprites.GetVehicleMiniIcon(vehicle.VehicleType));
-        const std::string name(engine::EnumName(vehicle.VehicleType));
-        engine::SceneObject& object =
-            GetEngine().Scene().Instantiate(_cardTemplate, name, &_vehiclesSnapScrollView->Object());
-        object.RequireComponent<engine::ContextHolder>().SetContext(card);
     }
+}
+
+void VehicleMenuUIContextController::BuildCardObjects() {
+    if (!_cardObjects.empty())
+        return;
+    for (const auto& card : _cards) {
+        const std::string name(engine::EnumName(card->VehicleType));
+        // Woken only once bound, by the carousel's layout.
+        engine::SceneObject& object =
+            GetEngine().Scene().Instantiate(_cardTemplate, name, &_vehiclesSnapScrollView->Object(), false);
+        object.RequireComponent<engine::ContextHolder>().SetContext(*card);
+        _cardObjects.emplace_back(object);
+    }
+    _vehiclesSnapScrollView->Init();
+}
+
+void VehicleMenuUIContextController::DestroyCardObjects() {
+    if (_cardObjects.empty())
+        return;
+    for (const auto& object : std::exchange(_cardObjects, {})) {
+        if (object)
+            object->Destroy();
+    }
+    _vehiclesSnapScrollView->Init();
 }
 
 void VehicleMenuUIContextController::FillCards() {

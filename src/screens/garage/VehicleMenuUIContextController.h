@@ -18,7 +18,8 @@ struct CoreStateData;
 struct GameControllerSettings;
 
 /// Puts a copy of "CardTemplate" for each vehicle of the catalogue on the garage's carousel, and announces the one
-/// that is centred. The last owned vehicle to be centred is the one that drives.
+/// that is centred. The last owned vehicle to be centred is the one that drives. The copies are made when the garage
+/// opens and go when the player leaves it, other than for the store; the cards' data stays.
 class VehicleMenuUIContextController final : public engine::Component,
                                              public engine::Initializable,
                                              public engine::Disposable {
@@ -30,7 +31,9 @@ public:
 
 private:
     void Subscribe();
-    void BuildCards(engine::Container& container);
+    void MakeCards(engine::Container& container);
+    void BuildCardObjects();
+    void DestroyCardObjects();
     void FillCards();
     void SetupVehicleItem(int index);
     void OnClickPlay();
@@ -49,6 +52,7 @@ private:
 
     /// In the order of the catalogue and of the carousel.
     std::vector<std::unique_ptr<ItemVehicleContextData>> _cards;
+    std::vector<engine::Ref<engine::SceneObject>> _cardObjects;
     int _shownIndex = 0;
     engine::Connection _itemChanged;
     engine::Subscriptions _subscriptions;

@@ -36,6 +36,13 @@ CarViewCorrectPhysicsController::CarViewCorrectPhysicsController(PlayerControlle
     lifecycle.AddFixedTickable(*this);
 }
 
+void CarViewCorrectPhysicsController::SetupCar(const CarView& car) {
+    _car = &car;
+    _isOnRoad = false;
+    _dragTween.Kill();
+    _dragResetDelay.Kill();
+}
+
 void CarViewCorrectPhysicsController::FixedTick() {
     if (!_isActive || !_coreStateData.IsRunMoving())
         return;

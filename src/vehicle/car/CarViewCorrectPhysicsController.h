@@ -16,15 +16,16 @@ struct CoreStateData;
 struct PlayerControllerSettings;
 struct PlayerStateData;
 
-/// Steadies one car: damps its turning while all wheels are on the road, frees it in the air, and brings back a wheel
-/// that has strayed from its mount.
+/// Steadies the car in use: damps its turning while all wheels are on the road, frees it in the air, and brings back a
+/// wheel that has strayed from its mount.
 class CarViewCorrectPhysicsController final : public engine::FixedTickable {
 public:
     CarViewCorrectPhysicsController(PlayerControllerSettings& settings, PlayerStateData& playerStateData,
                                     CoreStateData& coreStateData, engine::Lifecycle& lifecycle, engine::Tweens& tweens,
                                     engine::Log& log);
 
-    void SetupCar(const CarView& car) { _car = &car; }
+    /// Takes over a car that has just been built, from the start.
+    void SetupCar(const CarView& car);
     void SetActive(bool isActive) { _isActive = isActive; }
 
     void FixedTick() override;

@@ -34,6 +34,7 @@ CarViewWheelsController::CarViewWheelsController(engine::Lifecycle& lifecycle, C
 
 void CarViewWheelsController::SetupCar(const CarView& car) {
     _body = &car.BodyRB();
+    _wheels.clear();
     for (const auto& [body, rest] : car.Wheels().Members())
         _wheels.push_back({.WheelRB = body, .ColliderRadius = rest.Radius});
     for (CarWheelData& wheel : _wheels)

@@ -10,12 +10,13 @@ namespace game {
 class CarView;
 struct CoreStateData;
 
-/// The drive of one car: pushes its grounded wheels along the ground and spins them, up to a speed, and brakes them
-/// when the car rolls backwards.
+/// The drive of the car in use: pushes its grounded wheels along the ground and spins them, up to a speed, and brakes
+/// them when the car rolls backwards.
 class CarViewWheelsController final : public engine::FixedTickable {
 public:
     CarViewWheelsController(engine::Lifecycle& lifecycle, CoreStateData& coreStateData);
 
+    /// Takes over a car that has just been built.
     void SetupCar(const CarView& car);
     void SetActive(bool isActive) { _isActive = isActive; }
     /// Units a second.

@@ -58,7 +58,6 @@ void VehicleFlasherView::Construct(engine::Container& container) {
     View::Construct(container);
     GetEngine().Log().Info("PlayerFlasherView->Construct.");
     container.Inject(_signalBus, _impactReporter, _flasherState, _settings, _velocity, _soundManager);
-    container.Lifecycle().AddDisposable(*this);
 
     _subscriptions.Add<SignalCoreGameStart>(*_signalBus, [this] { ResetAndKillPieces(); });
     // Whether active or not: the vehicle may have hidden itself on the same signal already.

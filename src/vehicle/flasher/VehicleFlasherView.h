@@ -18,7 +18,7 @@ struct PlayerFlasherStateData;
 struct PlayerVelocityData;
 
 /// The flasher on a vehicle's roof. It shows the flasher's state, reports what it touches, and shatters when that is
-/// something hard. Every vehicle has one; only that of the vehicle in use is active.
+/// something hard. Every vehicle has one, disposed of with it.
 class VehicleFlasherView final : public View, public engine::Disposable {
 public:
     void OnRendererCollisionEnter(ViewCollisionDetect&, const engine::Collision& collision, View& otherView) override;

@@ -7,10 +7,11 @@
 namespace game {
 
 /// The common currency. Each one collected brings a duplicate, which pops out of the contact and flies after it.
-/// Those on the road belong to a formation; the pool holds only rewards and duplicates.
+/// Those on the road come from their own pool and belong to a formation while it is placed; they go back with it.
 class ItemTabletView final : public CurrencyItemView {
 public:
     class Pool;
+    class RoadPool;
 
     game::ItemType ItemType() const override { return game::ItemType::Tablet; }
     void Impact(engine::Vec2 collisionPoint) override;
@@ -39,6 +40,13 @@ public:
         tablet._isDuplicateTablet = isDuplicate;
         tablet.Impact(contactPoint);
     }
+};
+
+/// The tablets of the formations. They know no pool, so that one which is collected or left behind stays with its
+/// formation, switched off, until the formation gives it back.
+class ItemTabletView::RoadPool final : public engine::ObjectPool<ItemTabletView> {
+public:
+    using ObjectPool::ObjectPool;
 };
 
 } // namespace game

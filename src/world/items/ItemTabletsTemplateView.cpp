@@ -1,13 +1,15 @@
 #include "world/items/ItemTabletsTemplateView.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/state/CoreStateData.h"
 #include "engine/base/Log.h"
 #include "engine/container/Container.h"
-#include "engine/scene/Scene.h"
-#include "entities/Contexts.h"
-#include "entities/IdHandler.h"
+#include "engine/data/Fields.h"
+#include "engine/render/Drawable.h"
+#include "engine/scene/SceneObject.h"
 #include "level/camera/CameraFraming.h"
-#include "world/items/ItemTabletView.h"
 
 namespace game {
 
@@ -17,7 +19,6 @@ void ItemTabletsTemplateView::Load(engine::Fields& fields) {
     fields.Require("Size", Size);
     fields.Require("MinY", MinY);
     fields.Require("MaxY", MaxY);
-    fields.Require("Tablet", _tabletTemplate);
     fields.Require("Positions", positions);
     for (const engine::Vec2 position : positions)
         _slots.push_back({position});
@@ -25,9 +26,7 @@ void ItemTabletsTemplateView::Load(engine::Fields& fields) {
 
 void ItemTabletsTemplateView::Construct(engine::Container& container) {
     container.Resolve<engine::Log>().Info("ItemTabletsTemplateView->Construct");
-    container.Inject(_coreState, _framing);
-    for (Slot& slot : _slots)
-        Fill(slot, container);
+    container.Inject(_coreState, _framing, _tabletPool);
 }
 
 void ItemTabletsTemplateView::OnEnable() {
@@ -43,33 +42,41 @@ void ItemTabletsTemplateView::Update() {
 }
 
 void ItemTabletsTemplateView::ResetTablets() {
+    if (!_slots.empty() && !_slots.front().Tablet)
+        TakeTablets();
     for (const Slot& slot : _slots) {
         slot.Tablet->Transform().SetLocalPosition(slot.Position);
         slot.Tablet->Object().SetActive(true);
     }
 }
 
-// The tablets are switched off one by one too, so that none wakes at its old place when the formation is used again.
-void ItemTabletsTemplateView::Despawn() {
-    for (const Slot& slot : _slots)
-        slot.Tablet->Object().SetActive(false);
-    Object().SetActive(false);
+// Pictures of one order cover each other by the order in which they were made. Each place takes a tablet made after
+// those of the places before it, so that one which flies off passes beneath those after it, whichever copies they are.
+void ItemTabletsTemplateView::TakeTablets() {
+    std::vector<ItemTabletView*> tablets;
+    for (std::size_t index = 0; index < _slots.size(); ++index)
+        tablets.push_back(&_tabletPool->Take());
+    std::ranges::sort(tablets, {}, [](const ItemTabletView* tablet) {
+        return tablet->Object().GetComponentInChildren<engine::Drawable>()->Serial();
+    });
+    for (std::size_t index = 0; index < _slots.size(); ++index) {
+        _slots[index].Tablet = tablets[index];
+        tablets[index]->Object().SetParent(&Object(), false);
+    }
 }
 
-void ItemTabletsTemplateView::Fill(Slot& slot, engine::Container& container) {
-    engine::SceneObject& object =
-        container.Resolve<engine::Scene>().Instantiate(_tabletTemplate, "Tablet", &Object(), false);
-    slot.Tablet = &object.RequireComponent<ItemTabletView>();
-    slot.Tablet->SetId(container.Resolve<IdHandler>().GetNext());
-    slot.Entity = &container.Resolve<Contexts>().Item().CreateEntity();
-    slot.Entity->AddId(slot.Tablet->Id());
-    slot.Entity->AddItemView(*slot.Tablet);
-    slot.Tablet->RegisterEntity(*slot.Entity);
+// The pool switches each tablet off as it takes it back, and one that flies to its counter is counted then.
+void ItemTabletsTemplateView::Despawn() {
+    for (Slot& slot : _slots) {
+        if (slot.Tablet)
+            _tabletPool->Despawn(*std::exchange(slot.Tablet, nullptr));
+    }
+    Object().SetActive(false);
 }
 
 bool ItemTabletsTemplateView::IsAnyTabletPulled() const {
     return std::ranges::any_of(
-        _slots, [](const Slot& slot) { return slot.Tablet->IsActive() && slot.Entity->IsItemsMagnetAffected(); });
+        _slots, [](const Slot& slot) { return slot.Tablet && slot.Tablet->IsActive() && slot.Tablet->IsPulled(); });
 }
 
 } // namespace game

@@ -3,18 +3,17 @@
 #include <vector>
 
 #include "engine/container/Injected.h"
-#include "engine/data/DataNode.h"
 #include "level/pools/PoolTabletsTemplateType.h"
 #include "world/View.h"
+#include "world/items/ItemTabletView.h"
 
 namespace game {
 
 class CameraFraming;
-class ItemEntity;
-class ItemTabletView;
 struct CoreStateData;
 
-/// A formation of tablets, which is placed on the road as a whole.
+/// A formation of tablets, which is placed on the road as a whole. It holds tablets only while it is placed: few
+/// formations are on the road at once, so they share one pool.
 class ItemTabletsTemplateView final : public View {
 public:
     void Load(engine::Fields& fields) override;
@@ -22,8 +21,9 @@ public:
     void OnEnable() override;
     void Update() override;
 
-    /// Puts every tablet back in its place, once the formation has been placed.
+    /// Takes its tablets from their pool and puts each in its place, once the formation has been placed.
     void ResetTablets();
+    /// Gives its tablets back and switches it off.
     void Despawn();
 
     PoolTabletsTemplateType TemplateType = PoolTabletsTemplateType::Any;
@@ -35,17 +35,16 @@ public:
 private:
     struct Slot {
         engine::Vec2 Position;
-        ItemTabletView* Tablet = nullptr;
-        ItemEntity* Entity = nullptr;
+        ItemTabletView* Tablet = nullptr; ///< Null while the formation is off the road.
     };
 
-    void Fill(Slot& slot, engine::Container& container);
+    void TakeTablets();
     bool IsAnyTabletPulled() const;
 
-    engine::Template _tabletTemplate;
     std::vector<Slot> _slots;
     engine::Injected<CoreStateData> _coreState;
     engine::Injected<CameraFraming> _framing;
+    engine::Injected<ItemTabletView::RoadPool> _tabletPool;
 };
 
 } // namespace game

@@ -23,6 +23,10 @@ void ItemView::RegisterEntity(ItemEntity& entity) {
     entity.AddItemItemsMagnetAffectDoneListener(*this);
 }
 
+bool ItemView::IsPulled() const {
+    return _entity->IsItemsMagnetAffected();
+}
+
 void ItemView::Impact(engine::Vec2) {
     _isImpactDone = true;
     _impactSound.Play(GetEngine().Audio());

@@ -33,6 +33,8 @@ public:
     bool IsImpactDone() const { return _isImpactDone; }
 
     void SetPoolEntity(IViewPool& pool) { _pool = &pool; }
+    /// The magnet pulls it in this frame.
+    bool IsPulled() const;
     void RegisterEntity(ItemEntity& entity);
 
     /// The vehicle collects it, and its "ImpactSound" plays.

@@ -46,6 +46,16 @@ TEST_F(AssetsTest, AFileExpandedAfterTheSourcesAreForgottenReadsItsBaseAgain) {
     }
 }
 
+TEST_F(AssetsTest, AFileIsKeptAsExpandedUntilItIsForgotten) {
+    Write("one", R"({"a": 1})");
+    EXPECT_EQ(NumberAt(_assets.Data("one"), "a"), 1);
+    Write("one", R"({"a": 2})");
+    _assets.ForgetSources();
+    EXPECT_EQ(NumberAt(_assets.Data("one"), "a"), 1);
+    _assets.Forget("one");
+    EXPECT_EQ(NumberAt(_assets.Data("one"), "a"), 2);
+}
+
 TEST_F(AssetsTest, UsersOfOneTemplateKeepTheirChangesToThemselves) {
     Write("base", R"({"parameters": {"n": 1}, "x": "$n", "b": {"c": 2}})");
     Write("one", R"({"extends": "base", "with": {"n": 5}, "b": {"c": 3}})");
