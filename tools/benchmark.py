@@ -276,4 +276,10 @@ def main(build, mode="--short"):
 
 
 if __name__ == "__main__":
+    USAGE = "usage: benchmark.py BUILD_DIRECTORY [--short | --long]"
+    if sys.argv[1:2] in (["-h"], ["--help"]):
+        print(USAGE)
+        sys.exit(0)
+    if not 2 <= len(sys.argv) <= 3 or sys.argv[1].startswith("-") or sys.argv[2:] not in ([], ["--short"], ["--long"]):
+        sys.exit(USAGE)
     main(*sys.argv[1:])
