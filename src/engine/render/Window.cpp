@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/render/gl/GlDevice.h"
 
@@ -114,12 +115,22 @@ Surface AtIconSize(SDL_Surface& picture) {
     return smaller;
 }
 
+/// The programs, compiled in a context that goes before the lasting one opens, so that what the driver's compiler
+/// keeps goes with it. None where that context cannot open or the driver hands out no binaries; the lasting context
+/// then compiles them itself.
+GlProgramBinaries CompileInPassingContext(SDL_Window* window) {
+    const std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> passing(SDL_GL_CreateContext(window),
+                                                                         &SDL_GL_DeleteContext);
+    return passing ? CompileProgramBinaries() : GlProgramBinaries();
+}
+
 } // namespace
 
 struct Window::Native {
     explicit Native(const WindowOptions& options)
         : Video(options.Offscreen),
           Handle(OpenWindow(options), &SDL_DestroyWindow),
+          Programs(CompileInPassingContext(Handle.get())),
           Context(SDL_GL_CreateContext(Handle.get()), &SDL_GL_DeleteContext) {
         if (!Context)
             Fail("cannot start OpenGL ES 2");
@@ -128,12 +139,13 @@ struct Window::Native {
 
     VideoSystem Video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> Handle;
+    GlProgramBinaries Programs;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> Context;
 };
 
 Window::Window(const WindowOptions& options)
     : _native(std::make_unique<Native>(options)),
-      _device(std::make_unique<GlDevice>()),
+      _device(std::make_unique<GlDevice>(std::exchange(_native->Programs, {}))),
       _isOffscreen(std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {}
 
 Window::~Window() = default;

@@ -4,63 +4,14 @@
 
 #include <algorithm>
 #include <span>
-#include <stdexcept>
 #include <utility>
 
 #include "engine/render/atlas/AtlasChanges.h"
 #include "engine/render/gl/DrawList.h"
+#include "engine/render/gl/GlPrograms.h"
 
 namespace engine {
 namespace {
-
-enum Attribute : GLuint { PositionAttribute, UvAttribute, ColorAttribute };
-
-constexpr const char* VertexShader = R"(
-uniform vec2 size;
-attribute vec2 position;
-attribute vec2 uv;
-attribute vec4 color;
-varying vec2 fragmentUv;
-varying vec4 fragmentColor;
-void main() {
-    fragmentUv = uv;
-    fragmentColor = color;
-    gl_Position = vec4(position / size * 2.0 - 1.0, 0.0, 1.0);
-})";
-
-constexpr const char* TexturedShader = R"(
-precision highp float;
-uniform sampler2D atlas;
-varying vec2 fragmentUv;
-varying vec4 fragmentColor;
-void main() { gl_FragColor = texture2D(atlas, fragmentUv) * fragmentColor; })";
-
-constexpr const char* PlainShader = R"(
-precision highp float;
-varying vec4 fragmentColor;
-void main() { gl_FragColor = fragmentColor; })";
-
-void AttachShader(GLuint program, GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-}
-
-GLuint LinkProgram(const char* fragmentShader) {
-    const GLuint program = glCreateProgram();
-    AttachShader(program, GL_VERTEX_SHADER, VertexShader);
-    AttachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
-    glBindAttribLocation(program, PositionAttribute, "position");
-    glBindAttribLocation(program, UvAttribute, "uv");
-    glBindAttribLocation(program, ColorAttribute, "color");
-    glLinkProgram(program);
-    GLint isLinked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
-    if (isLinked == GL_FALSE)
-        throw std::runtime_error("the graphics driver cannot build the game's shaders");
-    return program;
-}
 
 void Clear(Color color) {
     glClearColor(color.R, color.G, color.B, 1);
@@ -98,7 +49,9 @@ void CopyTexture(GLuint from, std::span<const AtlasCopy> copies) {
 
 } // namespace
 
-GlDevice::GlDevice() : _texturedProgram(LinkProgram(TexturedShader)), _plainProgram(LinkProgram(PlainShader)) {
+GlDevice::GlDevice(const GlProgramBinaries& programs)
+    : _texturedProgram(BuildProgram(GlProgram::Textured, programs)),
+      _plainProgram(BuildProgram(GlProgram::Plain, programs)) {
     for (const GLuint attribute : {PositionAttribute, UvAttribute, ColorAttribute})
         glEnableVertexAttribArray(attribute);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/render/atlas/Raster.h"
+#include "engine/render/gl/GlPrograms.h"
 
 namespace engine {
 
@@ -12,7 +13,8 @@ struct AtlasChanges;
 /// frees the device's objects when it goes.
 class GlDevice final {
 public:
-    GlDevice();
+    /// Builds the programs from the binaries where the driver takes them, or else from the source.
+    explicit GlDevice(const GlProgramBinaries& programs);
 
     int MaxTextureSize() const;
     /// A texture of another size, or with copies, is a fresh one that takes the copies from the old one.
