@@ -97,6 +97,10 @@ bool Atlas::Fill() {
         _backgroundRequests.clear();
         return true;
     }
+    if (_sheet.Shrink()) {
+        Forget(_sheet.TakeDropped());
+        return true;
+    }
     if (!_background.valid() && !_backgroundRequests.empty()) {
         auto task = std::make_shared<std::packaged_task<std::vector<Arrival>()>>(
             [this, keys = _backgroundRequests] { return PrepareAll(keys); });

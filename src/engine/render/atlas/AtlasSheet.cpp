@@ -13,6 +13,9 @@ constexpr int WhitePatchSize = 2;
 constexpr std::int64_t RecentFrames = 60;
 /// The share of the rows that a laying out leaves free, so that the next pictures find room without another.
 constexpr float RoomForNext = 0.25f;
+/// The texture shrinks when the pictures of the last second cover less than this share of the height two below its
+/// own; it is not laid out only to go to the next height down, between which and its own play goes by turns.
+constexpr float ShareToShrink = 0.5f;
 
 Raster WhitePatch() {
     Raster white(WhitePatchSize, WhitePatchSize, {});
@@ -58,6 +61,28 @@ void AtlasSheet::Place() {
         Drop(slot);
 }
 
+bool AtlasSheet::Shrink() {
+    if (_frame < _nextShrinkCheck || _size.y == _unshrinkable)
+        return false;
+    _nextShrinkCheck = _frame + RecentFrames;
+    const int rows = _size.y - WhitePatchSize;
+    const auto current = std::ranges::find(_heights, rows);
+    if (current == _heights.end() || current - _heights.begin() < 2)
+        return false;
+    const auto smaller = current - 2;
+    double area = 0;
+    for (const auto& [slot, picture] : _pictures) {
+        if (picture.LastUse > _frame - RecentFrames)
+            area += static_cast<double>(picture.Texels.x) * picture.Texels.y;
+    }
+    if (area >= ShareToShrink * _size.x * *smaller)
+        return false;
+    LayOutAgain();
+    if (_size.y - WhitePatchSize >= rows)
+        _unshrinkable = _size.y;
+    return true;
+}
+
 const AtlasImage* AtlasSheet::Use(Slot slot) {
     Picture& picture = _pictures.at(slot);
     if (picture.Image.Hull.empty())
@@ -80,6 +105,7 @@ AtlasChanges AtlasSheet::TakeChanges() {
 }
 
 void AtlasSheet::LayOutAgain() {
+    _unshrinkable = 0;
     // What this frame shows must stay; what the recent ones showed may.
     std::vector<Slot> shown;
     std::vector<Slot> recent;

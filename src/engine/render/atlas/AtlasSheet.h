@@ -15,7 +15,7 @@ namespace engine {
 /// A new picture goes where there is room. When there is none, the pictures shown lately are laid out afresh, tallest
 /// first, and moved within the graphics memory, so none is rasterised again; the others are dropped. The texture then
 /// takes the least of its heights that holds this frame's pictures with room to spare, so the room that a busy screen
-/// took comes back at the next laying out.
+/// took comes back at the next laying out, or once the pictures of a second fill little of it.
 class AtlasSheet final {
 public:
     using Slot = std::int64_t;
@@ -29,6 +29,9 @@ public:
     Slot Add(const AtlasImage& image, Raster pixels);
     /// Finds room for the pictures added since, laying out afresh where it must. What not even that holds is dropped.
     void Place();
+    /// Lays the pictures out afresh in less height when those of the last second fill little of a smaller one, so that
+    /// the room a busy screen took comes back though nothing overflows. Tells whether it did.
+    bool Shrink();
     /// The image, which this frame shows; null for a blank one.
     const AtlasImage* Use(Slot slot);
     /// The slots that have gone since this was last asked, to make room.
@@ -62,6 +65,9 @@ private:
     std::vector<Slot> _dropped;
     bool _isWhiteUnsent = true;
     std::int64_t _frame = 0;
+    std::int64_t _nextShrinkCheck = 0;
+    /// The height that a shrinking did not make smaller, which is not tried again.
+    int _unshrinkable = 0;
 };
 
 } // namespace engine

@@ -126,5 +126,39 @@ TEST_F(AtlasTest, GrowsForAFrameThatShowsMoreAndGivesTheRoomBackAtTheNextLayingO
     ExpectFound({allStrips[0], &tall[0]});
 }
 
+TEST_F(AtlasTest, GivesTheRoomOfABusyFrameBackOnceASecondShowsLittle) {
+    // Ten strips take 2000 rows. Six blocks of 300 take 1024, and six more beside them 1280: play goes by turns
+    // between neighbouring heights, so from the next height up the texture does not shrink.
+    const struct {
+        int BlockHeight;
+        std::vector<std::pair<int, int>> BusyFrames; ///< the blocks from and to
+        bool IsGivenBack;
+    } cases[] = {{250, {{0, 10}}, true}, {300, {{0, 6}, {6, 12}}, false}};
+    for (const auto& [height, busyFrames, isGivenBack] : cases) {
+        Atlas atlas{_font, _workers, 1, 16384};
+        const std::vector<Sprite> blocks = Blocks(12, height);
+        const auto show = [&](int from, int to) {
+            for (int pass = 0; pass < 2; ++pass) {
+                atlas.BeginFrame(true);
+                for (int i = from; i < to; ++i)
+                    atlas.FindSprite(blocks[static_cast<std::size_t>(i)], SpriteFilter::None, Vec2(1));
+                atlas.Fill();
+            }
+            atlas.TakeChanges();
+        };
+        show(0, 1);
+        const glm::ivec2 firstSize = atlas.Size();
+        for (const auto& [from, to] : busyFrames)
+            show(from, to);
+        const glm::ivec2 busySize = atlas.Size();
+        ASSERT_GT(busySize.y, firstSize.y) << height;
+        for (int frame = 0; frame < 120; ++frame)
+            show(0, 1);
+        EXPECT_EQ(atlas.Size(), isGivenBack ? firstSize : busySize) << height;
+        atlas.BeginFrame(true);
+        EXPECT_NE(atlas.FindSprite(blocks[0], SpriteFilter::None, Vec2(1)), nullptr) << height;
+    }
+}
+
 } // namespace
 } // namespace engine
